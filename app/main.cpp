@@ -1,16 +1,30 @@
+// The torvane binary: parses the command line, boots the start scene and runs it.
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
-#include "engine/core/Engine.h"
+#include "app/Boot.h"
+#include "app/Options.h"
+#include "engine/log/Log.h"
 
 int main(int argc, char** argv) {
-    int frames = 0;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
+    using namespace Torvane::App;
+    Options options;
+    std::string error;
+    std::string program = "torvane";
+    if (!OptionParser::Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "torvane: %s\n%s", error.c_str(), OptionParser::Usage(program).c_str());
+        return 2;
     }
-    Torvane::Engine::Engine engine;
-    for (int f = 0; f < frames; ++f) engine.Frame(1.0 / 120.0);
-    return 0;
+    if (options.help) {
+        std::printf("%s", OptionParser::Usage(program).c_str());
+        return 0;
+    }
+    bool windowed = !options.headless;
+    if (windowed) {
+        // The window backend is not part of this build yet: run headless at the real pace.
+        Torvane::Engine::Log::Warning("no window backend in this build: running headless");
+        options.headless = true;
+    }
+    Boot boot(options);
+    if (!boot.Start()) return 1;
+    return boot.RunHeadless(windowed);
 }

@@ -22,10 +22,21 @@ namespace Torvane::Engine {
 
 using Json = nlohmann::json;
 
-// A load failure: the message names the file, the place in it and what is wrong.
+// A load failure: the message names the file, the place in it and what is wrong. Errors raised
+// while reading a value also carry its JSON path ("/children/0/components/1/_speed") and the
+// bare complaint, so the asset store can add the key, the file and the line.
 class LoadError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit LoadError(const std::string& message) : std::runtime_error(message) {}
+    LoadError(std::string jsonPath, std::string detail)
+        : std::runtime_error(jsonPath + ": " + detail), jsonPath_(std::move(jsonPath)), detail_(std::move(detail)) {}
+    // Empty when the error is not about one value of a JSON document.
+    const std::string& JsonPath() const { return jsonPath_; }
+    const std::string& Detail() const { return detail_; }
+
+private:
+    std::string jsonPath_;
+    std::string detail_;
 };
 
 const char* JsonTypeName(const Json& j);
@@ -37,13 +48,14 @@ struct ReadContext {
         std::string where;     // JSON path of the reference, for messages
         std::string path;      // node path below the template root
         std::string typeName;  // optional component type name
-        // Points the member at the node found at `path`; false when the node lacks the component.
-        std::function<bool(Node* target)> assign;
+        // Points the member at the node found at `path`, or at `component` on it when the
+        // reference names a type; false when the node lacks a fitting component.
+        std::function<bool(Node* target, Component* component)> assign;
     };
     std::string path = "";
     std::vector<PendingRef> refs;
 
-    [[noreturn]] void Fail(const std::string& what) const { throw LoadError(path + ": " + what); }
+    [[noreturn]] void Fail(const std::string& what) const { throw LoadError(path.empty() ? "/" : path, what); }
     void Expect(bool ok, const char* expected, const Json& j) const {
         if (!ok) Fail(std::string("expected ") + expected + ", got " + JsonTypeName(j));
     }
@@ -206,8 +218,12 @@ struct FieldCodec<Ref<T>> {
             r.typeName = j["type"].get<std::string>();
         }
         Ref<T>* target = &v;
-        r.assign = [target](Node* node) {
-            T* found = PickReferenced<T>(node);
+        r.assign = [target](Node* node, Component* component) {
+            T* found = nullptr;
+            if constexpr (std::is_same_v<T, Node>)
+                found = node;
+            else
+                found = component ? dynamic_cast<T*>(component) : PickReferenced<T>(node);
             target->Reset(found);
             return found != nullptr;
         };

@@ -1,0 +1,98 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <vector>
+
+namespace Torvane::App {
+
+namespace {
+
+struct OptionSpec {
+    const char* name;  // "--frames"
+    const char* arg;   // "N", or null for a flag
+    const char* help;
+    // Sets the option from its argument (empty for a flag); false with `error` on a bad value.
+    std::function<bool(Options&, const std::string& value, std::string& error)> apply;
+};
+
+bool ParseInt(const std::string& s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool NonEmpty(const std::string& value, const char* what, std::string& error) {
+    if (!value.empty()) return true;
+    error = std::string(what) + " must not be empty";
+    return false;
+}
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--headless", nullptr, "run without a window, each frame exactly 1/120 s",
+         [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
+        {"--frames", "N", "run N frames, then exit",
+         [](Options& o, const std::string& v, std::string& e) {
+             if (ParseInt(v, o.frames) && o.frames >= 0) return true;
+             e = "--frames needs a whole number of frames (0 or more), not '" + v + "'";
+             return false;
+         }},
+        {"--content", "DIR", "load assets from DIR instead of the game's content folder",
+         [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.contentDir = v, "--content", e); }},
+        {"--data-dir", "DIR", "keep preferences in DIR instead of the user's data folder",
+         [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.dataDir = v, "--data-dir", e); }},
+        {"--lang", "CODE", "use language CODE (en, fr, zh-CN, ...) instead of the system's",
+         [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.lang = v, "--lang", e); }},
+        {"--help", nullptr, "show this help",
+         [](Options& o, const std::string&, std::string&) { return o.help = true; }},
+    };
+    return specs;
+}
+
+}  // namespace
+
+bool OptionParser::Parse(int argc, const char* const* argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        if (arg == "-h") arg = "--help";
+        const OptionSpec* spec = nullptr;
+        for (auto& s : Specs())
+            if (arg == s.name) spec = &s;
+        if (!spec) {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+        if (spec->arg && !inlineValue) {
+            if (i + 1 >= argc) {
+                error = std::string(spec->name) + " needs " + spec->arg;
+                return false;
+            }
+            value = argv[++i];
+        } else if (!spec->arg && inlineValue) {
+            error = std::string(spec->name) + " takes no value";
+            return false;
+        }
+        if (!spec->apply(out, value, error)) return false;
+    }
+    return true;
+}
+
+std::string OptionParser::Usage(const std::string& program) {
+    std::string line = "usage: " + program;
+    std::string detail;
+    for (auto& s : Specs()) {
+        std::string form = std::string(s.name) + (s.arg ? std::string(" ") + s.arg : "");
+        line += " [" + form + "]";
+        detail += "  " + form + std::string(form.size() < 18 ? 18 - form.size() : 1, ' ') + s.help + "\n";
+    }
+    return line + "\n" + detail;
+}
+
+}  // namespace Torvane::App

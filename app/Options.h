@@ -1,0 +1,25 @@
+#pragma once
+// The command line of the torvane binary. Each option is one row of the table in Options.cpp
+// (name, argument, help, how it sets the fields below): to add an option, add a field and a row.
+#include <string>
+
+namespace Torvane::App {
+
+struct Options {
+    bool headless = false;  // no window: frames of exactly 1/120 s, as fast as they run
+    int frames = -1;        // frames to run before exiting; -1: until the game quits
+    std::string contentDir; // content root; empty: the default (see ContentRoot.h)
+    std::string dataDir;    // where preferences live; empty: SDL's per-user folder
+    std::string lang;       // language code that overrides the system's
+    bool help = false;
+};
+
+class OptionParser {
+public:
+    // Fills `out` from the arguments. False on a bad command line, with `error` saying why.
+    static bool Parse(int argc, const char* const* argv, Options& out, std::string& error);
+    // "usage: torvane [--headless] ..." and one line per option.
+    static std::string Usage(const std::string& program);
+};
+
+}  // namespace Torvane::App

@@ -1,0 +1,66 @@
+#pragma once
+// Integer preferences under text keys, kept in the data folder (SDL's pref path, or the one the
+// command line gives) in "preferences.json".
+//
+// Changes apply in memory at once; at the end of a frame with any change the whole store is
+// written once (see PreferencesFile.h), so every change is on disk by the end of its frame and
+// a thousand changes in a frame cost one write. A file that cannot be read is moved aside with a
+// log line and the store starts empty. Main thread only.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/storage/PreferencesFile.h"
+
+namespace Torvane::Engine {
+
+struct PreferencesOptions {
+    std::filesystem::path dataDir;  // empty: Preferences::DefaultDataDir()
+    // Flush each write to the disk (fdatasync and a folder sync). Off only where losing the last
+    // frame's changes to a power cut does not matter (benchmarks).
+    bool syncToDisk = true;
+};
+
+class Preferences : public EngineService {
+public:
+    static constexpr const char* kFileName = "preferences.json";
+
+    using Options = PreferencesOptions;
+
+    explicit Preferences(Options options);
+    // Writes any change not yet on disk.
+    ~Preferences() override;
+
+    // Makes the store the engine's service and flushes it at the end of every frame.
+    static Preferences& Install(Engine& engine, Options options = {});
+    // The current engine's store, or null.
+    static Preferences* Current();
+    // SDL's per-user folder for this game, created if needed; "." if SDL has none.
+    static std::filesystem::path DefaultDataDir();
+
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    // Keys must be valid UTF-8; others are refused with a log line.
+    void SetInt(std::string_view key, int32_t value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes pending changes now; true when nothing is left unsaved. The frame's end calls it.
+    bool Save();
+    bool HasUnsavedChanges() const { return dirty_; }
+    const std::filesystem::path& FilePath() const { return file_; }
+    size_t Count() const { return values_.size(); }
+
+private:
+    void Load();
+
+    std::filesystem::path file_;
+    bool sync_;
+    PreferencesFile::Values values_;
+    bool dirty_ = false;
+    bool reportedFailure_ = false;
+};
+
+}  // namespace Torvane::Engine
