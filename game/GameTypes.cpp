@@ -1,9 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "audio/AudioManager.h"
+
 namespace Torvane::Game {
 
 void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
-    (void)registry;
+    registry.Register<Manager::AudioManager>("AudioManager");
 }
 
 }  // namespace Torvane::Game

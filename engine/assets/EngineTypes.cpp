@@ -1,10 +1,11 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Torvane::Engine {
 
 // Every component type of the engine layer, one line each.
 void RegisterEngineTypes(TypeRegistry& registry) {
-    (void)registry;
+    registry.Register<AudioSource>("AudioSource");
 }
 
 }  // namespace Torvane::Engine
