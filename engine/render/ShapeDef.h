@@ -3,6 +3,11 @@
 // polygon) or a stroked path, with a fill colour and a dark outline. A shape set is one piece of
 // art (a sprite, or a skeleton attachment). Units are those of the owner: world units for
 // sprites and attachments. Render tessellates each set once.
+//
+// Polygon and path points are relative to `center` and turn with `rotation`, like the other
+// kinds. A path is stroked in its `fill` colour, `strokeWidth` wide, with round joins and caps.
+// An outline is a ring `outlineWidth` wide just inside the shape's edge, drawn over the fill, so
+// the silhouette keeps the shape's size; a path's outline lies inside its stroke the same way.
 #include <string>
 #include <vector>
 
@@ -41,9 +46,18 @@ struct ShapeDef {
     }
 };
 
+// A sprite's art: shapes in the sprite's own units, placed so that `pivot` is the point that sits
+// on the node's origin. `size` is the art's nominal size (what a sprite renderer's drawn size
+// scales from); zero means the bounds of the shapes.
 struct ShapeSet {
     std::vector<ShapeDef> shapes;  // drawn in order
-    static void Reflect(Reflector<ShapeSet>& r) { r.Field("shapes", &ShapeSet::shapes); }
+    Vec2 pivot{0, 0};
+    Vec2 size{0, 0};
+    static void Reflect(Reflector<ShapeSet>& r) {
+        r.Field("shapes", &ShapeSet::shapes);
+        r.Field("pivot", &ShapeSet::pivot);
+        r.Field("size", &ShapeSet::size);
+    }
 };
 
 }  // namespace Torvane::Engine

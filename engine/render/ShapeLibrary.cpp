@@ -1,0 +1,129 @@
+#include "engine/render/ShapeLibrary.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/log/Log.h"
+#include "engine/render/Tessellator.h"
+
+namespace Torvane::Engine {
+
+namespace {
+
+bool KeyAcceptable(const std::string& key) {
+    if (key.empty() || key.front() == '/' || key.find('\\') != std::string::npos) return false;
+    std::stringstream parts(key);
+    std::string part;
+    while (std::getline(parts, part, '/'))
+        if (part == "..") return false;
+    return true;
+}
+
+// Until an asset store is wired in: files below the content folder of the source tree.
+std::shared_ptr<const ShapeSet> ReadFromContent(const std::string& key) {
+    if (!KeyAcceptable(key)) throw LoadError("refused asset key '" + key + "'");
+    std::string path = std::string(TORVANE_SOURCE_CONTENT) + "/" + key;
+    std::ifstream in(path);
+    if (!in) throw LoadError(key + ": cannot open " + path);
+    Json j = Json::parse(in, nullptr, false);
+    if (j.is_discarded()) throw LoadError(key + ": " + path + " is not valid JSON");
+    auto set = std::make_shared<ShapeSet>();
+    ReadContext ctx;
+    FieldCodec<ShapeSet>::Read(j, *set, ctx);
+    return set;
+}
+
+template <class T>
+void Mix(size_t& h, const T& v) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &v, sizeof(T));
+    for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+}
+
+}  // namespace
+
+bool SameShapes(const ShapeSet& a, const ShapeSet& b) {
+    if (a.shapes.size() != b.shapes.size() || !(a.pivot == b.pivot) || !(a.size == b.size)) return false;
+    for (size_t i = 0; i < a.shapes.size(); ++i) {
+        const ShapeDef &x = a.shapes[i], &y = b.shapes[i];
+        if (x.kind != y.kind || !(x.center == y.center) || !(x.size == y.size) || x.rotation != y.rotation ||
+            x.cornerRadius != y.cornerRadius || x.points != y.points || x.closed != y.closed ||
+            x.strokeWidth != y.strokeWidth || !(x.fill == y.fill) || !(x.outline == y.outline) ||
+            x.outlineWidth != y.outlineWidth)
+            return false;
+    }
+    return true;
+}
+
+size_t HashShapes(const ShapeSet& set) {
+    size_t h = 1469598103934665603ull;
+    Mix(h, set.pivot);
+    Mix(h, set.size);
+    for (auto& s : set.shapes) {
+        Mix(h, s.kind);
+        Mix(h, s.center);
+        Mix(h, s.size);
+        Mix(h, s.rotation);
+        Mix(h, s.cornerRadius);
+        for (Vec2 p : s.points) Mix(h, p);
+        Mix(h, s.closed);
+        Mix(h, s.strokeWidth);
+        Mix(h, s.fill);
+        Mix(h, s.outline);
+        Mix(h, s.outlineWidth);
+    }
+    return h;
+}
+
+ShapeLibrary& ShapeLibrary::Instance() {
+    static ShapeLibrary library;
+    return library;
+}
+
+ShapeLibrary::ShapeLibrary() : loader_(&ReadFromContent) {}
+
+void ShapeLibrary::SetLoader(Loader loader) {
+    loader_ = loader ? std::move(loader) : Loader(&ReadFromContent);
+    byKey_.clear();
+    failed_.clear();
+}
+
+std::shared_ptr<const ShapeMesh> ShapeLibrary::ByKey(const std::string& key) {
+    if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+    std::shared_ptr<const ShapeMesh> mesh;
+    try {
+        std::shared_ptr<const ShapeSet> set = loader_(key);
+        if (!set) throw LoadError(key + ": no such shape set");
+        mesh = std::make_shared<ShapeMesh>(Tessellator::Tessellate(*set, key));
+        failed_.erase(key);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("render: cannot load shape set '") + key + "': " + e.what());
+        mesh = std::make_shared<ShapeMesh>();
+        failed_[key] = true;
+    }
+    byKey_[key] = mesh;
+    return mesh;
+}
+
+bool ShapeLibrary::Failed(const std::string& key) const { return failed_.count(key) > 0; }
+
+std::shared_ptr<const ShapeMesh> ShapeLibrary::ByContent(const ShapeSet& set, const std::string& owner) {
+    size_t h = HashShapes(set);
+    auto range = byContent_.equal_range(h);
+    for (auto it = range.first; it != range.second; ++it)
+        if (SameShapes(it->second.set, set)) return it->second.mesh;
+    ContentEntry e{set, std::make_shared<ShapeMesh>(Tessellator::Tessellate(set, owner))};
+    auto mesh = e.mesh;
+    byContent_.emplace(h, std::move(e));
+    return mesh;
+}
+
+void ShapeLibrary::Clear() {
+    byKey_.clear();
+    failed_.clear();
+    byContent_.clear();
+}
+
+}  // namespace Torvane::Engine

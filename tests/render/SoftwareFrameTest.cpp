@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareBackend.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace Torvane::Engine;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(SDL_Surface* s, int x, int y) {
+    Uint32 p = 0;
+    const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    std::memcpy(&p, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(p, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+void ExpectNear(Rgb got, Rgb want, const char* where) {
+    EXPECT_NEAR(got.r, want.r, 2) << where;
+    EXPECT_NEAR(got.g, want.g, 2) << where;
+    EXPECT_NEAR(got.b, want.b, 2) << where;
+}
+
+}  // namespace
+
+TEST(SoftwareFrame, DrawsTheSceneAndSavesItAsPng) {
+    Engine engine;
+    RenderService& render = RenderService::Install(engine, std::make_unique<SoftwareBackend>(320, 180));
+    Node* camNode = engine.GetScene().CreateNode("Camera");
+    camNode->SetPosition(Vec3{0, 0, -10});
+    auto* cam = camNode->AddComponent<Camera>();
+    cam->orthographicSize = 1.8f;  // 50 pixels a unit
+    Color bg;
+    ASSERT_TRUE(Color::TryParseHtml("#57cfff", bg));
+    cam->backgroundColor = bg;
+
+    // A red square with a dark outline at the centre, a half-transparent white disc on the right.
+    auto* box = engine.GetScene().CreateNode("Box")->AddComponent<SpriteRenderer>();
+    ShapeSet boxArt;
+    ShapeDef sq;
+    sq.kind = ShapeKind::RoundRect;
+    sq.size = {1, 1};
+    sq.cornerRadius = 0.1f;
+    sq.fill = {1, 0, 0, 1};
+    sq.outline = {0.2f, 0.1f, 0.05f, 1};
+    sq.outlineWidth = 0.1f;  // 5 pixels
+    boxArt.shapes.push_back(sq);
+    box->SetShapes(boxArt);
+    auto* disc = engine.GetScene().CreateNode("Disc")->AddComponent<SpriteRenderer>();
+    disc->GetNode()->SetPosition(Vec2{2, 0});
+    ShapeSet discArt;
+    ShapeDef e;
+    e.kind = ShapeKind::Ellipse;
+    e.size = {1, 1};
+    e.fill = {1, 1, 1, 1};
+    discArt.shapes.push_back(e);
+    disc->SetShapes(discArt);
+    disc->SetAlpha(0.5f);
+    render.AddOverlayPass([](DrawList& list) { list.AddQuad({0, 0}, {20, 10}, {0, 1, 0, 1}); });
+
+    engine.Frame(1.0 / 120.0);
+    std::string path = (std::filesystem::temp_directory_path() / "torvane-render-test.png").string();
+    ASSERT_TRUE(render.SaveScreenshot(path));
+
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 320);
+    EXPECT_EQ(png->h, 180);
+    ExpectNear(PixelAt(png, 160, 90), {255, 0, 0}, "square's middle");
+    ExpectNear(PixelAt(png, 160 + 23, 90), {51, 26, 13}, "outline, just inside the right edge");
+    ExpectNear(PixelAt(png, 160 + 30, 90), {0x57, 0xcf, 0xff}, "background beside the square");
+    ExpectNear(PixelAt(png, 260, 90), {(0x57 + 255 + 1) / 2, (0xcf + 255 + 1) / 2, 255}, "half-clear disc");
+    ExpectNear(PixelAt(png, 5, 5), {0, 255, 0}, "overlay");
+    ExpectNear(PixelAt(png, 300, 170), {0x57, 0xcf, 0xff}, "corner");
+    SDL_FreeSurface(png);
+    std::remove(path.c_str());
+}
+
+TEST(SoftwareFrame, ScreenshotRequestedFromANullBackendIsDrawnInSoftware) {
+    Screen::SetSize(64, 32);
+    Engine engine;
+    RenderService& render = RenderService::Install(engine);
+    auto* cam = engine.GetScene().CreateNode("Camera")->AddComponent<Camera>();
+    cam->backgroundColor = {1, 1, 0, 1};
+    std::string path = (std::filesystem::temp_directory_path() / "torvane-render-null.png").string();
+    render.RequestScreenshot(path);
+    engine.Frame(1.0 / 120.0);
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 64);
+    ExpectNear(PixelAt(png, 10, 10), {255, 255, 0}, "background");
+    SDL_FreeSurface(png);
+    std::remove(path.c_str());
+    Screen::SetSize(1920, 1080);
+}
