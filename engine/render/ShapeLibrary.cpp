@@ -1,9 +1,10 @@
 #include "engine/render/ShapeLibrary.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ContentRoot.h"
+#include "engine/assets/JsonReader.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/log/Log.h"
 #include "engine/render/Tessellator.h"
@@ -12,23 +13,13 @@ namespace Torvane::Engine {
 
 namespace {
 
-bool KeyAcceptable(const std::string& key) {
-    if (key.empty() || key.front() == '/' || key.find('\\') != std::string::npos) return false;
-    std::stringstream parts(key);
-    std::string part;
-    while (std::getline(parts, part, '/'))
-        if (part == "..") return false;
-    return true;
-}
-
-// Until an asset store is wired in: files below the content folder of the source tree.
+// Through the engine's asset store when there is one; else straight from the default content
+// folder (tools and tests without a store), with the same key rules and error messages.
 std::shared_ptr<const ShapeSet> ReadFromContent(const std::string& key) {
-    if (!KeyAcceptable(key)) throw LoadError("refused asset key '" + key + "'");
-    std::string path = std::string(TORVANE_SOURCE_CONTENT) + "/" + key;
-    std::ifstream in(path);
-    if (!in) throw LoadError(key + ": cannot open " + path);
-    Json j = Json::parse(in, nullptr, false);
-    if (j.is_discarded()) throw LoadError(key + ": " + path + " is not valid JSON");
+    if (AssetStore* store = AssetStore::Current()) return store->LoadNow<ShapeSet>(key);
+    ContentRoot root;
+    std::filesystem::path file = root.Resolve(key);
+    Json j = JsonReader::Parse(JsonReader::ReadFile(file));
     auto set = std::make_shared<ShapeSet>();
     ReadContext ctx;
     FieldCodec<ShapeSet>::Read(j, *set, ctx);

@@ -17,7 +17,8 @@ namespace Torvane::Engine {
 
 class ShapeLibrary {
 public:
-    // Reads the shape set of an asset key; throws (LoadError or std::exception) on failure.
+    // Reads the shape set of an asset key (by default through the asset store); throws
+    // (LoadError or std::exception) on failure.
     using Loader = std::function<std::shared_ptr<const ShapeSet>(const std::string& key)>;
 
     static ShapeLibrary& Instance();
