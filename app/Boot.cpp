@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SystemLanguage.h"
 #include "engine/core/TypeRegistry.h"
@@ -33,6 +34,9 @@ void Boot::InstallServices() {
     Preferences::Options prefs;
     prefs.dataDir = options_.dataDir;
     Preferences::Install(*engine_, prefs);
+
+    // Headless runs are silent; a desktop run without a sound card falls back to silence too.
+    AudioService::Install(*engine_, options_.headless);
 }
 
 bool Boot::Start() {

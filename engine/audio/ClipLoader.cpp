@@ -1,14 +1,11 @@
 #include "engine/audio/ClipLoader.h"
 
-#include <SDL.h>
-
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/audio/EffectSynth.h"
 #include "engine/audio/MusicSynth.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/audio/ParamReader.h"
 
 namespace Torvane::Engine {
 
@@ -16,46 +13,34 @@ namespace {
 bool EndsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
+bool IsEffect(const std::string& key) { return EndsWith(key, ".sfx.json"); }
+bool IsMusic(const std::string& key) { return EndsWith(key, ".music.json"); }
+[[noreturn]] void NotAClip(const std::string& key) {
+    throw LoadError(key + ": not a clip: the name must end in .sfx.json or .music.json");
+}
 }  // namespace
 
-bool ClipLoader::IsSafeKey(const std::string& key) {
-    if (key.empty() || key[0] == '/' || key[0] == '\\' || key.find(':') != std::string::npos) return false;
-    for (const auto& part : std::filesystem::path(key))
-        if (part == "..") return false;
-    return key.find('\\') == std::string::npos && key.find('\0') == std::string::npos;
-}
+bool ClipLoader::IsClipKey(const std::string& key) { return IsEffect(key) || IsMusic(key); }
 
-std::string ClipLoader::DefaultContentRoot() {
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / "content";
-        SDL_free(base);
-        std::error_code ec;
-        if (std::filesystem::is_directory(beside, ec)) return beside.string();
-    }
-#ifdef TORVANE_SOURCE_CONTENT
-    return TORVANE_SOURCE_CONTENT;
-#else
-    return "content";
-#endif
-}
-
-std::string ClipLoader::ReadContentFile(const std::string& key, const std::string& contentRoot) {
-    if (!IsSafeKey(key)) throw LoadError(key + ": refused: a clip key must be a relative path inside the content folder");
-    std::ifstream in(std::filesystem::path(contentRoot) / key, std::ios::binary);
-    if (!in) throw LoadError(key + ": cannot read the file under " + contentRoot);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+AudioClipPtr ClipLoader::FromJson(const Json& json, const std::string& key) {
+    if (IsEffect(key)) return EffectSynth::FromJson(json, key, key);
+    if (IsMusic(key)) return MusicSynth::FromJson(json, key, key);
+    NotAClip(key);
 }
 
 AudioClipPtr ClipLoader::FromText(const std::string& text, const std::string& key) {
-    if (EndsWith(key, ".sfx.json")) return EffectSynth::FromText(text, key, key);
-    if (EndsWith(key, ".music.json")) return MusicSynth::FromText(text, key, key);
-    throw LoadError(key + ": not a clip: the name must end in .sfx.json or .music.json");
+    if (!IsClipKey(key)) NotAClip(key);
+    return FromJson(ParamReader(key).Parse(text), key);
 }
 
-AudioClipPtr ClipLoader::Load(const std::string& key, const std::string& contentRoot) {
-    return FromText(ReadContentFile(key, contentRoot), key);
+AudioClipPtr ClipLoader::Load(const std::string& key, const ContentRoot& content) {
+    if (!IsClipKey(key)) NotAClip(key);
+    const std::filesystem::path file = content.Resolve(key);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LoadError(key + ": cannot read the file " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return FromText(text.str(), key);
 }
 
 }  // namespace Torvane::Engine

@@ -9,8 +9,11 @@
 namespace Torvane::Engine {
 
 AudioClipPtr EffectSynth::FromText(const std::string& text, const std::string& file, const std::string& key) {
+    return FromJson(ParamReader(file).Parse(text), file, key);
+}
+
+AudioClipPtr EffectSynth::FromJson(const Json& root, const std::string& file, const std::string& key) {
     ParamReader r(file);
-    Json root = r.Parse(text);
     r.ExpectObject(root, "");
     r.AllowOnly(root, "", {"volume", "voices"});
     const double volume = r.Number(root, "", "volume", 0, 1, 0.8);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/FieldCodec.h"
 
 namespace Torvane::Engine {
 
@@ -22,6 +23,7 @@ public:
 
     // Parses and renders; a LoadError names `file` and the field at fault.
     static AudioClipPtr FromText(const std::string& text, const std::string& file, const std::string& key);
+    static AudioClipPtr FromJson(const Json& root, const std::string& file, const std::string& key);
 };
 
 }  // namespace Torvane::Engine

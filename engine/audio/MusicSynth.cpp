@@ -64,8 +64,11 @@ bool MusicSynth::NoteFrequency(const std::string& name, double& hz) {
 }
 
 AudioClipPtr MusicSynth::FromText(const std::string& text, const std::string& file, const std::string& key) {
+    return FromJson(ParamReader(file).Parse(text), file, key);
+}
+
+AudioClipPtr MusicSynth::FromJson(const Json& root, const std::string& file, const std::string& key) {
     ParamReader r(file);
-    Json root = r.Parse(text);
     r.ExpectObject(root, "");
     r.AllowOnly(root, "", {"tempo", "volume", "loop", "patterns", "tracks"});
     const double tempo = r.Number(root, "", "tempo", 20, 400);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/FieldCodec.h"
 
 namespace Torvane::Engine {
 
@@ -25,6 +26,7 @@ public:
 
     // Parses and renders; a LoadError names `file` and the field at fault.
     static AudioClipPtr FromText(const std::string& text, const std::string& file, const std::string& key);
+    static AudioClipPtr FromJson(const Json& root, const std::string& file, const std::string& key);
 
     // Frequency of a note name ("A4" -> 440 Hz); false when the name is not a note.
     static bool NoteFrequency(const std::string& name, double& hz);

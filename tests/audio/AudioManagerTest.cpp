@@ -5,7 +5,9 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioSwitches.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "tests/audio/AudioFixture.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace Torvane;
 using Engine::AudioSource;
@@ -24,11 +26,25 @@ struct Listener : Manager::ISoundState {
 
 class AudioManagerTest : public ::testing::Test, public AudioFixture {
 protected:
-    void TearDown() override { AudioSwitches::SetReaders(nullptr, nullptr); }
+    AudioManagerTest() {
+        Engine::Preferences::Options o;
+        o.dataDir = data.Path();
+        o.syncToDisk = false;
+        prefs = &Engine::Preferences::Install(engine, o);
+    }
+
+    // As the settings page saves them.
+    void Save(bool sound, bool music) {
+        prefs->SetInt("bk_tq_ui_key_music_state", sound ? 1 : 0);
+        prefs->SetInt("bk_tq_ui_key_bgm_state", music ? 1 : 0);
+    }
 
     // The start scene's manager with the saved switches `sound` and `music`.
     AudioManager* Make(bool sound, bool music) {
-        AudioSwitches::SetReaders([sound] { return sound; }, [music] { return music; });
+        Save(sound, music);
+        return Make();
+    }
+    AudioManager* Make() {
         Engine::Node* node = engine.GetScene().CreateNode("AudioManager");
         auto* screen = node->AddComponent<AudioSource>();
         node->SetActive(false);
@@ -39,6 +55,8 @@ protected:
         return am;
     }
 
+    Torvane::Test::ScratchDir data;
+    Engine::Preferences* prefs = nullptr;
     Engine::AudioClipPtr bgm = Tone(4.0, "bgm");
     Engine::AudioClipPtr win = Tone(0.5, "win");
 };
@@ -46,7 +64,7 @@ protected:
 }  // namespace
 
 TEST_F(AudioManagerTest, NewInstallationPlaysEffectsButNoMusic) {
-    AudioManager* am = Make(true, false);
+    AudioManager* am = Make();
     EXPECT_EQ(AudioManager::Am, am);
     EXPECT_TRUE(AudioManager::IsPlayMusic());
     EXPECT_FALSE(AudioManager::IsPlayBgm());
@@ -58,6 +76,22 @@ TEST_F(AudioManagerTest, NewInstallationPlaysEffectsButNoMusic) {
     AudioManager::PlaySound(win, false);
     EXPECT_TRUE(am->SoundPlayback()->IsPlaying());
     EXPECT_EQ(am->SoundPlayback()->Clip(), win);
+}
+
+TEST(AudioSwitchesTest, OnlyAStoredOneIsOn) {
+    Torvane::Test::ScratchDir data;
+    Engine::Engine engine;
+    EXPECT_TRUE(AudioSwitches::SoundEffectsOn()) << "no store: the defaults";
+    EXPECT_FALSE(AudioSwitches::MusicOn());
+    Engine::Preferences::Options o;
+    o.dataDir = data.Path();
+    auto& prefs = Engine::Preferences::Install(engine, o);
+    EXPECT_TRUE(AudioSwitches::SoundEffectsOn());
+    EXPECT_FALSE(AudioSwitches::MusicOn());
+    prefs.SetInt("bk_tq_ui_key_music_state", 2);
+    prefs.SetInt("bk_tq_ui_key_bgm_state", 1);
+    EXPECT_FALSE(AudioSwitches::SoundEffectsOn());
+    EXPECT_TRUE(AudioSwitches::MusicOn());
 }
 
 TEST_F(AudioManagerTest, MusicSavedOnStartsAtCreation) {
@@ -156,7 +190,7 @@ TEST_F(AudioManagerTest, DestroyingTheInstanceEndsItsMusic) {
 }
 
 TEST_F(AudioManagerTest, LoadsItsMusicByKey) {
-    AudioSwitches::SetReaders(nullptr, [] { return true; });
+    prefs->SetInt("bk_tq_ui_key_bgm_state", 1);
     Engine::Node* node = engine.GetScene().CreateNode("AudioManager");
     node->SetActive(false);
     auto* am = node->AddComponent<AudioManager>();

@@ -182,11 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SynthTest, LibraryRefusesUnsafeKeysAndLogsMissingFilesWithoutThrowing) {
     ClipLibrary library;
     library.SetContentRoot(TORVANE_SOURCE_CONTENT);
-    for (const char* key : {"../secret.sfx.json", "/etc/passwd.sfx.json", "Audio/../../x.sfx.json"}) {
-        EXPECT_FALSE(ClipLoader::IsSafeKey(key)) << key;
+    for (const char* key : {"../secret.sfx.json", "/etc/passwd.sfx.json", "Audio/../../x.sfx.json", "Audio/jump.wav"})
         EXPECT_THROW(library.Load(key), LoadError) << key;
-    }
     EXPECT_EQ(library.Get("Audio/missing.sfx.json"), nullptr);
     EXPECT_EQ(library.Get("Audio/missing.sfx.json"), nullptr) << "a failure is remembered";
-    EXPECT_TRUE(ClipLoader::IsSafeKey("Audio/jump.sfx.json"));
+    EXPECT_TRUE(library.Get("Audio/jump.sfx.json"));
 }
