@@ -2,6 +2,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace Torvane::Engine {
 
@@ -10,6 +11,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<AudioSource>("AudioSource");
     registry.Register<Camera>("Camera");
     registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<SkeletonAnimation>("SkeletonAnimation");
 }
 
 }  // namespace Torvane::Engine
