@@ -3,6 +3,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/FixedJoint2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace Torvane::Engine {
 
@@ -12,6 +19,13 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Camera>("Camera");
     registry.Register<SpriteRenderer>("SpriteRenderer");
     registry.Register<SkeletonAnimation>("SkeletonAnimation");
+    registry.Register<Rigidbody2D>("Rigidbody2D");
+    registry.Register<BoxCollider2D>("BoxCollider2D");
+    registry.Register<CapsuleCollider2D>("CapsuleCollider2D");
+    registry.Register<CircleCollider2D>("CircleCollider2D");
+    registry.Register<PolygonCollider2D>("PolygonCollider2D");
+    registry.Register<EdgeCollider2D>("EdgeCollider2D");
+    registry.Register<FixedJoint2D>("FixedJoint2D");
 }
 
 }  // namespace Torvane::Engine

@@ -59,6 +59,7 @@ public:
     virtual void OnDestroy() {}
     // Physics hooks, called after the step that produced them.
     virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}  // every fixed step while touching
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerStay2D(Collider2D&) {}
