@@ -77,8 +77,9 @@ void MouseTouchEmulator::Wheel(Vec2 cursor, float notches, bool twist) {
 
 void MouseTouchEmulator::Tick(float dt) {
     if (!WheelActive()) return;
-    ++wheelAge_;
-    if (wheelAge_ == 1) {
+    // The first tick comes before the frame in which the fingers show Began.
+    if (++wheelAge_ == 1) return;
+    if (wheelAge_ == 2) {
         // The fingers showed Began last frame. A gesture reader takes its first two-finger move
         // as the reference, so a first small move lets the first notch already count.
         wheelHalf_ = wheelHalf_ * ((wheelHalf_.Length() + 1.0f) / wheelHalf_.Length());

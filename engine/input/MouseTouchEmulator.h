@@ -69,7 +69,7 @@ private:
     int wheelFingers_[2] = {-1, -1};
     Vec2 wheelCenter_;
     Vec2 wheelHalf_;       // from the centre to the second finger
-    int wheelAge_ = 0;     // frames since the fingers went down
+    int wheelAge_ = 0;     // ticks since the fingers were put down
     float wheelIdle_ = 0;  // seconds since the last notch
     float pendingSpread_ = 1.0f;
     float pendingTurnDegrees_ = 0;

@@ -85,9 +85,18 @@ SdlInputBackend::~SdlInputBackend() {
     for (auto& [id, pad] : pads_)
         if (pad.handle) SDL_GameControllerClose(pad.handle);
     for (auto& [id, sensor] : sensors_) SDL_SensorClose(sensor);
+    if (subsystems_) SDL_QuitSubSystem(subsystems_);
 }
 
 void SdlInputBackend::OpenDevices() {
+    if (devicesOpened_) return;
+    devicesOpened_ = true;
+    for (Uint32 sub : {Uint32{SDL_INIT_GAMECONTROLLER}, Uint32{SDL_INIT_SENSOR}}) {
+        if (SDL_WasInit(sub)) continue;
+        // Not fatal: the keyboard and mouse work without controllers or sensors.
+        if (SDL_InitSubSystem(sub) == 0) subsystems_ |= sub;
+        else Log::Warning(std::string("Input: no ") + (sub == SDL_INIT_SENSOR ? "sensors" : "game controllers") + ": " + SDL_GetError());
+    }
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
         for (int i = 0; i < SDL_NumJoysticks(); ++i)
             if (SDL_IsGameController(i)) AddPad(i);
@@ -140,6 +149,7 @@ Vec2 SdlInputBackend::WindowToScreen(int x, int y, const InputWindowInfo& w) {
 }
 
 void SdlInputBackend::HandleEvent(const SDL_Event& event, const InputWindowInfo& window) {
+    if (!devicesOpened_ && SDL_WasInit(SDL_INIT_VIDEO)) OpenDevices();
     if (window.windowWidth > 0)
         mouse_.SetPixelScale(static_cast<float>(window.drawableWidth) / static_cast<float>(window.windowWidth));
     switch (event.type) {

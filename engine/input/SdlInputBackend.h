@@ -45,8 +45,9 @@ public:
     static SdlInputBackend* Current();
     ~SdlInputBackend() override;
 
-    // Opens the game controllers and motion sensors already connected (after SDL_Init with
-    // SDL_INIT_GAMECONTROLLER and SDL_INIT_SENSOR; harmless without them).
+    // Starts SDL's game controller and sensor subsystems and opens the devices already
+    // connected; later ones arrive as hot-plug events. Done by the first HandleEvent once SDL's
+    // video is up (a real window), so the window's owner need not call it; idempotent.
     void OpenDevices();
     void HandleEvent(const SDL_Event& event, const InputWindowInfo& window);
     // Once a frame, after the events of the frame; `dt` in seconds.
@@ -85,6 +86,8 @@ private:
     int gamepadKeyCount_[static_cast<int>(KeyCode::Count)] = {};
     std::map<SDL_SensorID, SDL_Sensor*> sensors_;
     Vec3 lowPassGravity_ = Input::kRestGravity;
+    bool devicesOpened_ = false;
+    Uint32 subsystems_ = 0;  // the SDL subsystems this backend started
 };
 
 }  // namespace Torvane::Engine
