@@ -9,6 +9,7 @@
 #include "engine/core/SystemLanguage.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/Preferences.h"
 #include "game/GameTypes.h"
 
@@ -34,6 +35,8 @@ void Boot::InstallServices() {
     Preferences::Options prefs;
     prefs.dataDir = options_.dataDir;
     Preferences::Install(*engine_, prefs);
+
+    PhysicsWorld::Install(*engine_);
 
     // Headless runs are silent; a desktop run without a sound card falls back to silence too.
     AudioService::Install(*engine_, options_.headless);

@@ -305,12 +305,12 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     def.position = ToB2(f.position);
     def.angle = f.angle;
     if (Finite(rb.velocity_)) def.linearVelocity = ToB2(rb.velocity_);
-    if (std::isfinite(rb.angularVelocity_) && !(rb.constraints_ & kFreezeRotation))
+    if (std::isfinite(rb.angularVelocity_) && !rb.FreezeRotation())
         def.angularVelocity = rb.angularVelocity_ * kDeg2Rad;
     def.linearDamping = std::max(0.0f, rb.drag_);
     def.angularDamping = std::max(0.0f, rb.angularDrag_);
     def.gravityScale = std::isfinite(rb.gravityScale_) ? rb.gravityScale_ : 1.0f;
-    def.fixedRotation = (rb.constraints_ & kFreezeRotation) != 0;
+    def.fixedRotation = rb.FreezeRotation();
     def.enabled = rb.simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
@@ -596,9 +596,12 @@ void PhysicsWorld::OnBeginContact(b2Contact* contact) {
         pair.a.Reset(ca);
         pair.b.Reset(cb);
         pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        pair.oneWay = !pair.trigger && (ca->oneWay_ || cb->oneWay_);
+        pair.entered = !pair.oneWay;
+        pair.passing = false;
     }
     pair.contacts.push_back(contact);
-    if (++pair.touching != 1 || suppressEvents_) return;
+    if (++pair.touching != 1 || pair.oneWay || suppressEvents_) return;
     Event e;
     e.kind = pair.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
     e.a.Reset(ca);
@@ -620,8 +623,9 @@ void PhysicsWorld::OnEndContact(b2Contact* contact) {
     list.erase(std::remove(list.begin(), list.end(), contact), list.end());
     if (--pair.touching > 0) return;
     bool trigger = pair.trigger;
+    bool entered = pair.entered;
     pairs_.erase(it);
-    if (suppressEvents_) return;
+    if (suppressEvents_ || !entered) return;
     Event e;
     e.kind = trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
     e.a.Reset(ca);
@@ -637,13 +641,53 @@ void PhysicsWorld::OnEndContact(b2Contact* contact) {
 }
 
 void PhysicsWorld::OnPreSolve(b2Contact* contact) {
-    (void)contact;
+    Collider2D* ca = ColliderOf(contact->GetFixtureA());
+    Collider2D* cb = ColliderOf(contact->GetFixtureB());
+    if (!ca || !cb || (!ca->oneWay_ && !cb->oneWay_)) return;
+    bool swapped = ca->serial_ > cb->serial_;
+    auto it = pairs_.find(swapped ? PairKey{cb->serial_, ca->serial_} : PairKey{ca->serial_, cb->serial_});
+    if (it == pairs_.end() || !it->second.oneWay) return;
+    ContactPair& pair = it->second;
+    if (pair.passing) {
+        contact->SetEnabled(false);
+        return;
+    }
+    if (pair.entered) return;
+    // First touch: the other side lands when it meets the platform's upper face moving down
+    // onto it (or resting); from below or the sides it passes through until they separate.
+    bool platformIsA = ca->oneWay_;
+    Collider2D* platform = platformIsA ? ca : cb;
+    b2Fixture* pf = platformIsA ? contact->GetFixtureA() : contact->GetFixtureB();
+    b2Fixture* of = platformIsA ? contact->GetFixtureB() : contact->GetFixtureA();
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    Vec2 normal = ToVec(wm.normal);  // A -> B
+    if (!platformIsA) normal = -normal;  // platform -> other
+    Vec2 up = platform->GetNode()->TransformDirection({0, 1});
+    b2Vec2 at = contact->GetManifold()->pointCount > 0 ? wm.points[0] : of->GetBody()->GetWorldCenter();
+    Vec2 rel = ToVec(of->GetBody()->GetLinearVelocityFromWorldPoint(at) - pf->GetBody()->GetLinearVelocityFromWorldPoint(at));
+    bool lands = Vec2::Dot(normal, up) > 0.5f && Vec2::Dot(rel, up) <= 0.5f;
+    if (!lands) {
+        pair.passing = true;
+        contact->SetEnabled(false);
+        return;
+    }
+    pair.entered = true;
+    if (suppressEvents_) return;
+    Collider2D* low = swapped ? cb : ca;
+    Collider2D* high = swapped ? ca : cb;
+    Event e;
+    e.kind = EventKind::CollisionEnter;
+    e.a.Reset(low);
+    e.b.Reset(high);
+    FillFromContact(e, contact, swapped);
+    events_.push_back(std::move(e));
 }
 
 bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
     if (!a.serial_ || !b.serial_) return false;
     auto it = pairs_.find(KeyOf(a, b));
-    return it != pairs_.end() && it->second.touching > 0;
+    return it != pairs_.end() && it->second.touching > 0 && it->second.entered;
 }
 
 void PhysicsWorld::FillCollision(Collision2D& out, Collider2D& own, Collider2D& other, const ContactPoint2D* points,
@@ -708,7 +752,7 @@ void PhysicsWorld::FlushEvents() {
 void PhysicsWorld::DeliverStays() {
     stayScratch_.clear();
     for (auto& [key, pair] : pairs_)
-        if (pair.touching > 0) stayScratch_.emplace_back(key, pair.trigger);
+        if (pair.touching > 0 && pair.entered) stayScratch_.emplace_back(key, pair.trigger);
     delivering_ = true;
     for (size_t i = 0; i < stayScratch_.size(); ++i) {
         // Hooks may end contacts: look each pair up again.

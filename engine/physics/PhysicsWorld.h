@@ -117,7 +117,12 @@ private:
         bool trigger = false;
         int touching = 0;
         std::vector<b2Contact*> contacts;
-        bool disabledOneWay = false;
+        // One-way passage: solid pairs with a one-way collider wait for the first PreSolve to
+        // learn whether the other side lands (entered) or passes through (passing, until the
+        // pair separates).
+        bool oneWay = false;
+        bool entered = false;
+        bool passing = false;
     };
     enum class EventKind { CollisionEnter, CollisionExit, TriggerEnter, TriggerExit };
     struct Event {

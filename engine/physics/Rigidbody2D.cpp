@@ -37,6 +37,7 @@ void Rigidbody2D::Reflect(Reflector<Rigidbody2D>& r) {
     r.Field("velocity", &Rigidbody2D::velocity_);
     r.Field("angularVelocity", &Rigidbody2D::angularVelocity_);
     r.Field("constraints", &Rigidbody2D::constraints_);
+    r.Field("freezeRotation", &Rigidbody2D::freezeRotation_);
     r.Field("simulated", &Rigidbody2D::simulated_);
     r.Field("material", &Rigidbody2D::material_);
     r.Field("useMaterial", &Rigidbody2D::hasMaterial_);
@@ -132,8 +133,9 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 
 void Rigidbody2D::SetConstraints(int flags) {
     constraints_ = flags & kFreezeAll;
+    freezeRotation_ = (constraints_ & kFreezeRotation) != 0;
     if (!body_) return;
-    bool fixed = (constraints_ & kFreezeRotation) != 0;
+    bool fixed = freezeRotation_;
     if (body_->IsFixedRotation() != fixed) {
         body_->SetFixedRotation(fixed);
         if (world_) world_->ApplyMass(*this);
@@ -141,7 +143,7 @@ void Rigidbody2D::SetConstraints(int flags) {
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
-    SetConstraints(freeze ? (constraints_ | kFreezeRotation) : (constraints_ & ~kFreezeRotation));
+    SetConstraints(freeze ? (Constraints() | kFreezeRotation) : (Constraints() & ~kFreezeRotation));
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {

@@ -64,9 +64,10 @@ public:
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
-    int Constraints() const { return constraints_; }
+    // Freezing rotation is both a constraint bit and a setting of its own ("freezeRotation").
+    int Constraints() const { return constraints_ | (freezeRotation_ ? kFreezeRotation : 0); }
     void SetConstraints(int flags);
-    bool FreezeRotation() const { return (constraints_ & kFreezeRotation) != 0; }
+    bool FreezeRotation() const { return (Constraints() & kFreezeRotation) != 0; }
     void SetFreezeRotation(bool freeze);
 
     // A body that is not simulated takes no part in contacts, queries or motion.
@@ -120,6 +121,7 @@ private:
     Vec2 velocity_{};
     float angularVelocity_ = 0;  // degrees per second
     int constraints_ = kConstraintNone;
+    bool freezeRotation_ = false;
     bool simulated_ = true;
     PhysicsMaterial2D material_{};
     bool hasMaterial_ = false;

@@ -81,6 +81,28 @@ TEST_F(PhysicsTest, BodyOnMovingPlatformRidesWhenParented) {
     EXPECT_NEAR(box->Position().x, x, 0.02f);
 }
 
+TEST_F(PhysicsTest, SpinningBodyTurnsItsNode) {
+    Physics2D::SetGravity({0, 0});
+    Node* n = Box("Spinner", {1, 1}, {1, 1}, RigidbodyType2D::Dynamic);
+    n->GetComponent<Rigidbody2D>()->SetAngularVelocity(90);
+    n->GetComponent<Rigidbody2D>()->SetAngularDrag(0);
+    Steps(50);
+    EXPECT_NEAR(n->Rotation(), 90.0f, 0.05f);
+    // Mirrored by a parent's negative scale, the turn still comes out the right way in the world.
+    Node* mirror = S().CreateNode("Mirror");
+    mirror->SetLocalScale({-1, 1, 1});
+    Node* m = Box("Mirrored", {0, 5}, {1, 1}, RigidbodyType2D::Dynamic, mirror);
+    auto* rb = m->GetComponent<Rigidbody2D>();
+    rb->SetAngularDrag(0);
+    Steps(1);
+    float start = rb->Rotation();
+    rb->SetAngularVelocity(90);
+    Steps(50);
+    EXPECT_NEAR(rb->Rotation() - start, 90.0f, 0.05f);
+    Steps(1);
+    EXPECT_NEAR(WrapDegrees(m->Rotation() - rb->Rotation()), 0.0f, 0.05f) << "node and body agree";
+}
+
 TEST_F(PhysicsTest, KinematicChildOfMovingNodeFollows) {
     Node* carrier = S().CreateNode("Carrier");
     Node* child = Box("Child", {1, 0}, {1, 1}, RigidbodyType2D::Kinematic, carrier);

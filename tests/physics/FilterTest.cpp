@@ -66,3 +66,21 @@ TEST_F(FilterTest, UnsimulatedBodyTakesNoPart) {
     Steps(60);
     EXPECT_NEAR(a->Position().y, 0.5f, 0.03f);
 }
+
+TEST_F(FilterTest, OneWayPlatformLetsBodiesUpFromBelowAndHoldsThemFromAbove) {
+    Node* shelf = StaticBox("Shelf", {2, 3}, {3, 0.2f});  // top at y = 3.1
+    auto* sc = shelf->GetComponent<BoxCollider2D>();
+    sc->SetOneWay(true);
+    EventLog* log = b->AddComponent<EventLog>();
+    Steps(40);  // b rests on the ground below the shelf
+    ASSERT_EQ(log->collisionEnter, 1);
+    b->GetComponent<Rigidbody2D>()->SetVelocity({0, 10});  // up through the shelf: peak about 5.6
+    int groundEnters = log->collisionEnter;
+    Steps(25);
+    EXPECT_GT(b->Position().y, 3.7f) << "passed up through";
+    EXPECT_EQ(log->collisionEnter, groundEnters) << "no contact with the shelf it passes";
+    Steps(100);
+    EXPECT_NEAR(b->Position().y, 3.1f + 0.5f, 0.03f) << "came down onto it and stays";
+    EXPECT_EQ(log->collisionEnter, groundEnters + 1);
+    EXPECT_EQ(log->lastEnter.collider, sc);
+}
