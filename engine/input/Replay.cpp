@@ -1,0 +1,314 @@
+#include "engine/input/Replay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace Torvane::Engine {
+
+namespace {
+// Reads one event object, expanding gestures into primitive events.
+class EventReader {
+public:
+    EventReader(std::vector<ReplayEvent>& out, int frameRate, ReadContext& ctx)
+        : out_(out), rate_(frameRate), ctx_(ctx) {}
+
+    void Read(const Json& e) {
+        ctx_.Expect(e.is_object(), "an event object", e);
+        e_ = &e;
+        float t = Number("t", -1);
+        if (t < 0) ctx_.Fail("an event needs a time \"t\" >= 0");
+        start_ = Frame(t);
+        std::string action = String("action", "");
+        if (e.contains("key")) return Key(action);
+        if (action == "down" || action == "move" || action == "up") return Finger(action);
+        if (action == "tap") return Tap();
+        if (action == "longpress") return Hold(Number("duration", 1.0f));
+        if (action == "drag" || action == "swipe") return Drag(action == "swipe" ? 0.1f : 0.3f);
+        if (action == "pinch") return TwoFinger(false);
+        if (action == "twist") return TwoFinger(true);
+        if (action == "tilt") return Accel(start_, Vector3("accel"));
+        if (action == "shake") return Shake();
+        if (action == "axis") return Axis();
+        ctx_.Fail("unknown action '" + action + "'");
+    }
+
+private:
+    int Frame(float seconds) const { return static_cast<int>(std::lround(seconds * rate_)); }
+    int Frames(float seconds, int atLeast = 1) const { return std::max(atLeast, Frame(seconds)); }
+
+    float Number(const char* key, float fallback) {
+        if (!e_->contains(key)) return fallback;
+        PathScope s(ctx_, key);
+        float v = 0;
+        FieldCodec<float>::Read((*e_)[key], v, ctx_);
+        if (!std::isfinite(v)) ctx_.Fail("not a finite number");
+        return v;
+    }
+    int Integer(const char* key, int fallback) {
+        if (!e_->contains(key)) return fallback;
+        PathScope s(ctx_, key);
+        int v = 0;
+        FieldCodec<int>::Read((*e_)[key], v, ctx_);
+        return v;
+    }
+    std::string String(const char* key, const char* fallback) {
+        if (!e_->contains(key)) return fallback;
+        PathScope s(ctx_, key);
+        std::string v;
+        FieldCodec<std::string>::Read((*e_)[key], v, ctx_);
+        return v;
+    }
+    Vec2 Vector2(const char* key) {
+        if (!e_->contains(key)) ctx_.Fail(std::string("missing \"") + key + "\"");
+        PathScope s(ctx_, key);
+        Vec2 v;
+        FieldCodec<Vec2>::Read((*e_)[key], v, ctx_);
+        return v;
+    }
+    Vec3 Vector3(const char* key) {
+        if (!e_->contains(key)) ctx_.Fail(std::string("missing \"") + key + "\"");
+        PathScope s(ctx_, key);
+        Vec3 v;
+        FieldCodec<Vec3>::Read((*e_)[key], v, ctx_);
+        return v;
+    }
+    // A point given as "world": [x, y] or "screen": [x, y].
+    void Point(Vec2& p, bool& world) {
+        bool w = e_->contains("world"), s = e_->contains("screen");
+        if (w == s) ctx_.Fail("a finger event needs exactly one of \"world\" or \"screen\"");
+        world = w;
+        p = Vector2(w ? "world" : "screen");
+    }
+    // Compound gestures name their points by role; "space" says which space they are in.
+    bool GestureSpace() {
+        std::string space = String("space", "world");
+        if (space != "world" && space != "screen") ctx_.Fail("\"space\" must be \"world\" or \"screen\"");
+        return space == "world";
+    }
+
+    void Push(ReplayEvent ev) { out_.push_back(std::move(ev)); }
+    void FingerEvent(ReplayEvent::Kind kind, int frame, int finger, Vec2 p, bool world) {
+        ReplayEvent ev;
+        ev.kind = kind;
+        ev.frame = frame;
+        ev.finger = finger;
+        ev.point = p;
+        ev.world = world;
+        Push(ev);
+    }
+
+    void Key(const std::string& action) {
+        KeyCode key = KeyFromName(String("key", ""));
+        if (key == KeyCode::None) ctx_.Fail("unknown key '" + String("key", "") + "'");
+        ReplayEvent ev;
+        ev.key = key;
+        ev.frame = start_;
+        if (action == "down" || action == "up") {
+            ev.kind = action == "down" ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp;
+            Push(ev);
+            return;
+        }
+        if (action != "press" && !action.empty()) ctx_.Fail("a key event's action is down, up or press");
+        ev.kind = ReplayEvent::Kind::KeyDown;
+        Push(ev);
+        ev.kind = ReplayEvent::Kind::KeyUp;
+        ev.frame = start_ + Frames(Number("duration", 0.1f));
+        Push(ev);
+    }
+
+    void Finger(const std::string& action) {
+        Vec2 p;
+        bool world;
+        Point(p, world);
+        auto kind = action == "down" ? ReplayEvent::Kind::FingerDown
+                    : action == "move" ? ReplayEvent::Kind::FingerMove
+                                       : ReplayEvent::Kind::FingerUp;
+        FingerEvent(kind, start_, Integer("finger", 0), p, world);
+    }
+
+    void Tap() {
+        bool world = GestureSpace();
+        Vec2 at = Vector2("at");
+        int count = std::max(1, Integer("count", 1));
+        int hold = Frames(Number("duration", 0.05f));
+        int interval = Frames(Number("interval", 0.15f), hold + 1);
+        int finger = Integer("finger", 0);
+        for (int i = 0; i < count; ++i) {
+            int f = start_ + i * interval;
+            FingerEvent(ReplayEvent::Kind::FingerDown, f, finger, at, world);
+            FingerEvent(ReplayEvent::Kind::FingerUp, f + hold, finger, at, world);
+        }
+    }
+
+    void Hold(float seconds) {
+        bool world = GestureSpace();
+        Vec2 at = Vector2("at");
+        int finger = Integer("finger", 0);
+        FingerEvent(ReplayEvent::Kind::FingerDown, start_, finger, at, world);
+        FingerEvent(ReplayEvent::Kind::FingerUp, start_ + Frames(seconds), finger, at, world);
+    }
+
+    void Drag(float defaultDuration) {
+        bool world = GestureSpace();
+        Vec2 from = Vector2("from"), to = Vector2("to");
+        int finger = Integer("finger", 0);
+        int holdBefore = Frame(Number("hold", 0));
+        int frames = Frames(Number("duration", defaultDuration));
+        int f = start_;
+        FingerEvent(ReplayEvent::Kind::FingerDown, f, finger, from, world);
+        f += holdBefore;
+        for (int i = 1; i <= frames; ++i)
+            FingerEvent(ReplayEvent::Kind::FingerMove, f + i, finger, Vec2::Lerp(from, to, float(i) / frames), world);
+        FingerEvent(ReplayEvent::Kind::FingerUp, f + frames + Frame(Number("holdAfter", 0)) + 1, finger, to, world);
+    }
+
+    // Two fingers about a centre: a pinch changes their distance, a twist their angle.
+    void TwoFinger(bool twist) {
+        bool world = GestureSpace();
+        Vec2 c = Vector2("center");
+        int frames = Frames(Number("duration", 0.5f));
+        float a0, a1, d0, d1;
+        if (twist) {
+            d0 = d1 = Number("radius", 1.0f);
+            a0 = Number("from", 0) * kDeg2Rad;
+            a1 = Number("to", 90) * kDeg2Rad;
+        } else {
+            a0 = a1 = Number("angle", 0) * kDeg2Rad;
+            d0 = Number("from", 2.0f);
+            d1 = Number("to", 1.0f);
+        }
+        auto place = [&](int finger, float t) {
+            float a = Lerp(a0, a1, t) + (finger ? kPi : 0.0f), d = Lerp(d0, d1, t) * 0.5f;
+            return c + Vec2{std::cos(a), std::sin(a)} * d;
+        };
+        for (int finger = 0; finger < 2; ++finger)
+            FingerEvent(ReplayEvent::Kind::FingerDown, start_ + finger, finger, place(finger, 0), world);
+        for (int i = 1; i <= frames; ++i)
+            for (int finger = 0; finger < 2; ++finger)
+                FingerEvent(ReplayEvent::Kind::FingerMove, start_ + 1 + i, finger, place(finger, float(i) / frames), world);
+        for (int finger = 0; finger < 2; ++finger)
+            FingerEvent(ReplayEvent::Kind::FingerUp, start_ + frames + 2 + finger, finger, place(finger, 1), world);
+    }
+
+    void Accel(int frame, Vec3 g) {
+        ReplayEvent ev;
+        ev.kind = ReplayEvent::Kind::Acceleration;
+        ev.frame = frame;
+        ev.vector = g;
+        Push(ev);
+    }
+
+    // A shake: the input module's own burst of strong readings on top of the steady tilt.
+    void Shake() {
+        ReplayEvent ev;
+        ev.kind = ReplayEvent::Kind::Shake;
+        ev.frame = start_;
+        ev.value = Number("duration", Input::kShakeSeconds);
+        ev.vector = {Number("strength", Input::kShakePeakG), 0, 0};
+        Push(ev);
+    }
+
+    void Axis() {
+        ReplayEvent ev;
+        ev.kind = ReplayEvent::Kind::Axis;
+        ev.frame = start_;
+        ev.axis = String("axis", "");
+        if (ev.axis.empty()) ctx_.Fail("an axis event needs \"axis\"");
+        ev.value = Clamp(Number("value", 0), -1, 1);
+        Push(ev);
+    }
+
+    std::vector<ReplayEvent>& out_;
+    int rate_;
+    ReadContext& ctx_;
+    const Json* e_ = nullptr;
+    int start_ = 0;
+};
+}  // namespace
+
+KeyCode KeyFromName(const std::string& name) {
+    for (size_t i = 1; i < static_cast<size_t>(KeyCode::Count); ++i)
+        if (name == KeyCodeName(static_cast<KeyCode>(i))) return static_cast<KeyCode>(i);
+    return KeyCode::None;
+}
+
+ReplayScript ReplayScript::Parse(const Json& doc, int frameRate) {
+    ReplayScript script;
+    ReadContext ctx;
+    ctx.Expect(doc.is_object(), "a replay object", doc);
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const std::string& k = it.key();
+        if (k != "events" && k != "end" && k != "level" && k != "description" && k != "version")
+            ctx.Fail("unknown key '" + k + "'");
+    }
+    if (doc.contains("level")) {
+        PathScope s(ctx, "level");
+        FieldCodec<std::string>::Read(doc["level"], script.level_, ctx);
+    }
+    if (!doc.contains("events")) ctx.Fail("a replay needs \"events\"");
+    const Json& events = doc["events"];
+    {
+        PathScope s(ctx, "events");
+        ctx.Expect(events.is_array(), "an array", events);
+        EventReader reader(script.events_, frameRate, ctx);
+        for (size_t i = 0; i < events.size(); ++i) {
+            PathScope e(ctx, i);
+            reader.Read(events[i]);
+        }
+    }
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; });
+    int last = script.events_.empty() ? 0 : script.events_.back().frame;
+    script.endFrame_ = last;
+    if (doc.contains("end")) {
+        PathScope s(ctx, "end");
+        float end = 0;
+        FieldCodec<float>::Read(doc["end"], end, ctx);
+        script.endFrame_ = std::max(last, static_cast<int>(std::lround(end * frameRate)));
+    }
+    return script;
+}
+
+ReplayScript ReplayScript::Load(const std::string& file, int frameRate) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LoadError(file + ": cannot open the replay file");
+    std::stringstream text;
+    text << in.rdbuf();
+    Json doc;
+    try {
+        doc = Json::parse(text.str());
+    } catch (const Json::parse_error& e) {
+        throw LoadError(file + ": " + e.what());
+    }
+    try {
+        return Parse(doc, frameRate);
+    } catch (const LoadError& e) {
+        throw LoadError(file + ": " + e.what());
+    }
+}
+
+ReplayPlayer::ReplayPlayer(ReplayScript script, WorldToScreen worldToScreen)
+    : script_(std::move(script)), worldToScreen_(std::move(worldToScreen)) {}
+
+void ReplayPlayer::Step() {
+    const auto& events = script_.Events();
+    for (; next_ < events.size() && events[next_].frame <= frame_; ++next_) {
+        const ReplayEvent& e = events[next_];
+        Vec2 p = (e.world && worldToScreen_) ? worldToScreen_(e.point) : e.point;
+        switch (e.kind) {
+            case ReplayEvent::Kind::KeyDown: Input::InjectKeyDown(e.key); break;
+            case ReplayEvent::Kind::KeyUp: Input::InjectKeyUp(e.key); break;
+            case ReplayEvent::Kind::FingerDown: Input::InjectFingerDown(e.finger, p); break;
+            case ReplayEvent::Kind::FingerMove: Input::InjectFingerMove(e.finger, p); break;
+            case ReplayEvent::Kind::FingerUp: Input::InjectFingerUp(e.finger, p); break;
+            case ReplayEvent::Kind::Acceleration: Input::SetAcceleration(e.vector); break;
+            case ReplayEvent::Kind::Axis: Input::InjectAxis(e.axis, e.value); break;
+            case ReplayEvent::Kind::Shake: Input::InjectShake(e.value, e.vector.x); break;
+        }
+    }
+    ++frame_;
+}
+
+}  // namespace Torvane::Engine

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputService.h"
+#include "engine/input/Replay.h"
+
+using namespace Torvane::Engine;
+using Kind = ReplayEvent::Kind;
+
+TEST(ReplayTest, GesturesExpandIntoTimedFingerEvents) {
+    auto script = ReplayScript::Parse(Json::parse(R"({
+        "level": "brain:2", "end": 3.0,
+        "events": [
+            {"t": 0.5, "action": "tap", "at": [1, 2], "count": 2},
+            {"t": 0.0, "key": "Space", "action": "press"},
+            {"t": 1.0, "action": "drag", "from": [0, 0], "to": [4, 0], "duration": 0.05, "space": "screen"}
+        ]})"));
+    EXPECT_EQ(script.Level(), "brain:2");
+    EXPECT_EQ(script.EndFrame(), 360);
+    const auto& ev = script.Events();
+    ASSERT_GE(ev.size(), 6u);
+    EXPECT_EQ(ev[0].kind, Kind::KeyDown);
+    EXPECT_EQ(ev[0].frame, 0);
+    EXPECT_EQ(ev[1].kind, Kind::KeyUp);
+    EXPECT_EQ(ev[1].frame, 12);
+    // Two taps 0.15 s apart, each held 0.05 s, in world units.
+    EXPECT_EQ(ev[2].kind, Kind::FingerDown);
+    EXPECT_EQ(ev[2].frame, 60);
+    EXPECT_TRUE(ev[2].world);
+    EXPECT_EQ(ev[3].kind, Kind::FingerUp);
+    EXPECT_EQ(ev[3].frame, 66);
+    EXPECT_EQ(ev[4].frame, 78);
+    // The drag moves every frame and ends where it was told to.
+    std::vector<ReplayEvent> drag(ev.begin() + 6, ev.end());
+    ASSERT_EQ(drag.front().kind, Kind::FingerDown);
+    EXPECT_FALSE(drag.front().world);
+    ASSERT_EQ(drag.back().kind, Kind::FingerUp);
+    EXPECT_EQ(drag.back().point, (Vec2{4, 0}));
+    EXPECT_EQ(drag.size(), 2u + 6u);
+}
+
+TEST(ReplayTest, PinchMovesTwoFingersTowardTheCentre) {
+    auto script = ReplayScript::Parse(Json::parse(
+        R"({"events": [{"t": 0, "action": "pinch", "center": [0, 0], "from": 4, "to": 2, "duration": 0.1}]})"));
+    Vec2 first[2], last[2];
+    bool seen[2] = {false, false};
+    for (auto& e : script.Events()) {
+        if (e.kind == Kind::FingerDown) first[e.finger] = e.point;
+        if (e.kind == Kind::FingerUp) last[e.finger] = e.point, seen[e.finger] = true;
+    }
+    ASSERT_TRUE(seen[0] && seen[1]);
+    EXPECT_NEAR(Vec2::Distance(first[0], first[1]), 4, 1e-4);
+    EXPECT_NEAR(Vec2::Distance(last[0], last[1]), 2, 1e-4);
+}
+
+TEST(ReplayTest, MalformedEventsNameTheirPlace) {
+    struct Case {
+        const char* doc;
+        const char* message;
+    } cases[] = {
+        {R"({"events": [{"action": "tap", "at": [0, 0]}]})", "/events/0"},
+        {R"({"events": [{"t": 1, "action": "fly"}]})", "unknown action 'fly'"},
+        {R"({"events": [{"t": 1, "key": "Hyper"}]})", "unknown key 'Hyper'"},
+        {R"({"events": [{"t": 1, "action": "down"}]})", "exactly one of"},
+        {R"({"events": [{"t": 1, "action": "tap", "at": ["a", 0]}]})", "/events/0/at/0"},
+        {R"({"events": [], "speed": 2})", "unknown key 'speed'"},
+        {R"({"level": "brain:1"})", "needs \"events\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReplayScript::Parse(Json::parse(c.doc));
+            ADD_FAILURE() << "accepted: " << c.doc;
+        } catch (const LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ReplayTest, PlayerFeedsInputAtTheEventsFrames) {
+    Engine engine;
+    InputService::Install(engine);
+    auto script = ReplayScript::Parse(Json::parse(R"({"events": [
+        {"t": 0.025, "key": "Space", "action": "press", "duration": 0.05},
+        {"t": 0.05, "action": "down", "world": [1, 1]}]})"));
+    // World points go through the converter at the frame they fire.
+    ReplayPlayer player(script, [](Vec2 w) { return w * 100.0f; });
+    engine.AddStageHook(Stage::PlatformEvents, [&] { player.Step(); });
+    std::vector<int> downFrames, touchFrames;
+    for (int f = 0; f < 12; ++f) {
+        engine.Frame(1.0 / 120);
+        if (Input::GetKeyDown(KeyCode::Space)) downFrames.push_back(f);
+        if (Input::TouchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Began) {
+            touchFrames.push_back(f);
+            EXPECT_EQ(Input::GetTouch(0).position, (Vec2{100, 100}));
+        }
+    }
+    EXPECT_EQ(downFrames, std::vector<int>{3});
+    EXPECT_EQ(touchFrames, std::vector<int>{6});
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "released 0.05 s later";
+    EXPECT_TRUE(player.Finished());
+}
