@@ -10,7 +10,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/skeleton/SkeletonCatalog.h"
 #include "engine/storage/Preferences.h"
+#include "engine/tween/TweenService.h"
 #include "game/GameTypes.h"
 
 namespace Torvane::App {
@@ -40,6 +42,9 @@ void Boot::InstallServices() {
 
     // Headless runs are silent; a desktop run without a sound card falls back to silence too.
     AudioService::Install(*engine_, options_.headless);
+
+    TweenService::Install(*engine_);
+    SkeletonCatalog::Install(*engine_);
 }
 
 bool Boot::Start() {

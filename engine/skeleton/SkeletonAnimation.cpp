@@ -62,7 +62,7 @@ bool SkeletonAnimation::SetAnimation(const std::string& name, bool loop) {
     loop_ = loop;
     if (!clip_) {
         Log::Warning("SkeletonAnimation on '" + (GetNode() ? GetNode()->Path() : std::string("?")) + "': " +
-                     (data_ ? "skeleton '" + data_->File() + "' has no clip '" + name + "'" : "no skeleton for clip '" + name + "'") +
+                     (data_ ? "skeleton '" + DataLabel() + "' has no clip '" + name + "'" : "no skeleton for clip '" + name + "'") +
                      "; nothing plays");
         return false;
     }
@@ -75,6 +75,10 @@ void SkeletonAnimation::ClearTrack() {
     trackTime_ = 0;
     loopsDone_ = 0;
     poseDirty_ = true;
+}
+
+const std::string& SkeletonAnimation::DataLabel() const {
+    return data_ && !data_->File().empty() ? data_->File() : skeletonKey_;
 }
 
 const std::string& SkeletonAnimation::CurrentClip() const { return clip_ ? clip_->name : kNoClip; }
@@ -128,7 +132,7 @@ bool SkeletonAnimation::SetSkin(const std::string& name) {
     const SkeletonData::Skin* skin = data_->FindSkin(name.empty() ? "default" : name);
     if (!skin) {
         Log::Warning("SkeletonAnimation on '" + (GetNode() ? GetNode()->Path() : std::string("?")) +
-                     "': skeleton '" + data_->File() + "' has no skin '" + name + "'");
+                     "': skeleton '" + DataLabel() + "' has no skin '" + name + "'");
         return false;
     }
     skin_ = skin->name;

@@ -79,6 +79,8 @@ public:
 
 private:
     void Notify(int loopsDone);
+    // The file or key that names the skeleton in log lines.
+    const std::string& DataLabel() const;
     const SkeletonPose* EnsurePose();
 
     // Settings

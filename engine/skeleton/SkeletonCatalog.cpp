@@ -1,5 +1,9 @@
 #include "engine/skeleton/SkeletonCatalog.h"
 
+#include "engine/assets/AssetStore.h"
+#include "engine/log/Log.h"
+#include "engine/skeleton/SkeletonAsset.h"
+
 namespace Torvane::Engine {
 
 SkeletonCatalog& SkeletonCatalog::Install(Engine& engine) {
@@ -14,7 +18,18 @@ SkeletonCatalog* SkeletonCatalog::Current() {
 
 std::shared_ptr<const SkeletonData> SkeletonCatalog::Find(const std::string& key) const {
     if (auto it = added_.find(key); it != added_.end()) return it->second;
-    return resolver_ ? resolver_(key) : nullptr;
+    if (resolver_) return resolver_(key);
+    AssetStore* store = AssetStore::Current();
+    if (!store) return nullptr;
+    if (auto cached = store->Cached<SkeletonData>(key)) return cached;
+    try {
+        return store->LoadNow<SkeletonData>(key);
+    } catch (const LoadError& e) {
+        Log::Error(e.what());
+    } catch (const std::exception& e) {
+        Log::Error("cannot load skeleton \"" + key + "\": " + e.what());
+    }
+    return nullptr;
 }
 
 }  // namespace Torvane::Engine

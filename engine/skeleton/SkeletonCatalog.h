@@ -1,7 +1,8 @@
 #pragma once
-// Where skeleton players find their data by asset key. The asset store sets a resolver (its
-// loaded skeletons); tests and tools may add data under a key directly. Keys added here win over
-// the resolver.
+// Where skeleton players find their data by asset key: first the data added here (tests, tools),
+// then the resolver if one is set, else the engine's asset store (a skeleton it has not loaded
+// yet is read at once on the main thread; preloading it keeps that off the frame). A key that
+// cannot be found or loaded gives null, with the store's error in the log.
 #include <functional>
 #include <map>
 #include <memory>

@@ -266,22 +266,31 @@ int SkeletonData::Skin::Resolve(int slot, int attachment) const {
     return attachment;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& json, const std::string& file) {
+std::shared_ptr<const SkeletonData> SkeletonData::Read(const Json& json) { return Build(json); }
+
+std::shared_ptr<SkeletonData> SkeletonData::Build(const Json& json) {
     auto data = std::make_shared<SkeletonData>();
-    data->file_ = file;
     ReadContext ctx;
     try {
-        ctx.Expect(json.is_object(), "an object", json);
+        ctx.Expect(json.is_object(), "an object (a skeleton)", json);
         FileRecord record;
         RecordType<FileRecord>().ReadFields(&record, json, ctx);
         Builder(*data, ctx).Build(record);
-    } catch (const LoadError& e) {
-        throw LoadError(file + ": " + e.what());
     } catch (const Json::exception& e) {
         // A number out of range for its field, and the like.
-        throw LoadError(file + ": " + ctx.path + ": " + e.what());
+        throw LoadError(ctx.path.empty() ? "/" : ctx.path, e.what());
     }
     return data;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& json, const std::string& file) {
+    try {
+        auto data = Build(json);
+        data->file_ = file;
+        return data;
+    } catch (const LoadError& e) {
+        throw LoadError(file + ": " + e.what());
+    }
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::FromText(std::string_view text, const std::string& file) {

@@ -46,6 +46,9 @@ public:
 
     // Both throw LoadError("<file>: <json path>: <what>"). `file` only labels the messages.
     static std::shared_ptr<const SkeletonData> FromJson(const Json& json, const std::string& file);
+    // As FromJson, for the asset store: the LoadError carries the JSON path and the complaint
+    // apart (the store adds the key, the file and the line).
+    static std::shared_ptr<const SkeletonData> Read(const Json& json);
     static std::shared_ptr<const SkeletonData> FromText(std::string_view text, const std::string& file);
 
     const std::string& File() const { return file_; }
@@ -64,6 +67,7 @@ public:
 
 private:
     class Builder;
+    static std::shared_ptr<SkeletonData> Build(const Json& json);
     std::string file_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
