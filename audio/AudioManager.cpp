@@ -22,14 +22,14 @@ void AudioManager::Awake() {
     Am = this;
     isPlayedMusic = false;
     if (AudioSource* source = MusicPlayer.Get())
-        music_ = &source->Playback();
+        music_.Use(source);
     else if (AudioService* service = AudioService::Current())
-        music_ = &service->Music().Playback();
+        music_.Use(&service->Music().Playback());
     else
-        music_ = &ownMusic_;
+        music_.Use(&ownMusic_);
     AudioSource* screen = SoundPlayer.Get();
     if (!screen) screen = GetNode()->AddComponent<AudioSource>();
-    sound_ = &screen->Playback();
+    sound_.Use(screen);
     if (!bgm && !bgmKey.empty()) bgm = LoadClip(bgmKey);
 
     FixPlayBgmState(AudioSwitches::MusicOn());
@@ -40,7 +40,7 @@ void AudioManager::Awake() {
 void AudioManager::OnDestroy() {
     if (Am != this) return;
     // The engine's music player outlives the scene; the music is this instance's to end.
-    if (music_) music_->Stop();
+    music_.Stop();
     Am = nullptr;
     isPlayedMusic = false;
 }
@@ -61,25 +61,25 @@ void AudioManager::FixPlayBgmState(bool canPlay) {
     if (!canPlay) {
         StopMusic();
     } else if (isPlayedMusic) {
-        Am->music_->Resume();
+        Am->music_.Resume();
     } else {
         isPlayedMusic = true;
-        Am->music_->Play();
+        Am->music_.Play();
     }
 }
 
 void AudioManager::StopMusic() {
-    if (Am && Am->music_->IsPlaying()) Am->music_->Pause();
+    if (Am && Am->music_.IsPlaying()) Am->music_.Pause();
 }
 
 void AudioManager::StopSound() {
-    if (Am && Am->sound_->IsPlaying()) Am->sound_->Pause();
+    if (Am && Am->sound_.IsPlaying()) Am->sound_.Pause();
 }
 
 void AudioManager::PlayMusic(const AudioClipPtr& clip) {
     if (!Am) return;
     StopMusic();
-    Engine::AudioPlayback& music = *Am->music_;
+    AudioPlayerSlot& music = Am->music_;
     music.SetClip(clip);
     music.SetLoop(true);
     if (Am->canPlayBgm) {
@@ -90,7 +90,7 @@ void AudioManager::PlayMusic(const AudioClipPtr& clip) {
 
 void AudioManager::PlaySound(const AudioClipPtr& clip, bool loop) {
     if (!Am) return;
-    Engine::AudioPlayback& screen = *Am->sound_;
+    AudioPlayerSlot& screen = Am->sound_;
     screen.SetClip(clip);
     screen.SetLoop(loop);
     if (Am->canPlaySound) screen.Play();

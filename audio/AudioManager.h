@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioPlayerSlot.h"
 #include "audio/ISoundState.h"
 #include "engine/audio/AudioPlayback.h"
 #include "engine/audio/AudioSource.h"
@@ -58,9 +59,9 @@ public:
     // Whether the music player has been started since the instance was made.
     static bool IsPlayedMusic() { return isPlayedMusic; }
 
-    // The players in use (never null once awake).
-    Engine::AudioPlayback* MusicPlayback() const { return music_; }
-    Engine::AudioPlayback* SoundPlayback() const { return sound_; }
+    // The players in use, for reading (never null once awake).
+    const Engine::AudioPlayback* MusicPlayback() const { return music_.State(); }
+    const Engine::AudioPlayback* SoundPlayback() const { return sound_.State(); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -68,8 +69,8 @@ public:
 private:
     static inline std::vector<ISoundState*> _soundStates;
     static inline bool isPlayedMusic = false;
-    Engine::AudioPlayback* music_ = nullptr;
-    Engine::AudioPlayback* sound_ = nullptr;
+    AudioPlayerSlot music_;
+    AudioPlayerSlot sound_;
     Engine::AudioPlayback ownMusic_;  // used when no engine music player is installed
 };
 

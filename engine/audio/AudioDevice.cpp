@@ -160,6 +160,8 @@ void AudioDevice::SetVolume(int channel, float volume) {
 
 bool AudioDevice::ChannelBusy(int channel) const { return Valid(channel) && Mix_Playing(channel) != 0; }
 
+bool AudioDevice::ChannelPaused(int channel) const { return Valid(channel) && Mix_Paused(channel) != 0; }
+
 void AudioDevice::PruneChunks() {
     for (auto it = chunks_.begin(); it != chunks_.end();) {
         if (it->second.clip.expired()) {

@@ -53,6 +53,7 @@ public:
     void SetVolume(int channel, float volume);
     // Whether the mixer itself is playing the channel (paused counts as playing).
     bool ChannelBusy(int channel) const;
+    bool ChannelPaused(int channel) const;
 
     // Frees mixer chunks of clips nobody holds any more.
     void PruneChunks();

@@ -24,6 +24,16 @@ void AudioPlayback::Detach() {
     service_ = nullptr;
 }
 
+bool AudioPlayback::Held() const { return service_ && service_->Held(); }
+
+void AudioPlayback::OnHoldChanged(bool held) {
+    if (state_ != State::Playing || !service_ || channel_ < 0) return;
+    if (held)
+        service_->Device().Pause(channel_);
+    else
+        service_->Device().Resume(channel_);
+}
+
 void AudioPlayback::SetClip(AudioClipPtr clip) {
     if (clip == clip_) return;
     Stop();
@@ -52,7 +62,7 @@ void AudioPlayback::Pause() {
 void AudioPlayback::Resume() {
     if (state_ != State::Paused) return;
     state_ = State::Playing;
-    if (service_ && channel_ >= 0) service_->Device().Resume(channel_);
+    if (service_ && channel_ >= 0 && !Held()) service_->Device().Resume(channel_);
 }
 
 void AudioPlayback::Stop() {
@@ -82,6 +92,7 @@ void AudioPlayback::StartDevice() {
     if (channel_ < 0) return;
     device.Halt(channel_);
     device.Play(channel_, clip_, loop_, volume_);
+    if (Held()) device.Pause(channel_);
     deviceLooping_ = loop_;
 }
 

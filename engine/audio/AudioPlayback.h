@@ -54,9 +54,12 @@ public:
     void Advance(double seconds);
     // The service is going away: forget the device, keep the state.
     void Detach();
+    // The whole run's audio is held (or let go): the device channel follows, the state stays.
+    void OnHoldChanged(bool held);
 
 private:
     void Attach();
+    bool Held() const;
     void StartDevice();
     void ReleaseDevice();
 

@@ -29,7 +29,14 @@ AudioService::~AudioService() {
     device_.Close();
 }
 
+void AudioService::SetHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    for (AudioPlayback* p : tracked_) p->OnHoldChanged(held);
+}
+
 void AudioService::Advance(double seconds) {
+    if (held_) return;
     // Advancing never adds or frees players, so the list is stable while it runs.
     for (AudioPlayback* p : tracked_) p->Advance(seconds);
     effects_.Prune();

@@ -33,8 +33,13 @@ public:
     EffectPlayer& Effects() { return effects_; }
     bool Headless() const { return headless_; }
 
-    // Moves every playing player on by `seconds`.
+    // Moves every playing player on by `seconds` (not while held).
     void Advance(double seconds);
+
+    // Holds every sound while the run is suspended (a minimised or unfocused window) and lets
+    // them go on afterwards; the players' own states are untouched.
+    void SetHeld(bool held);
+    bool Held() const { return held_; }
 
     // --- Players sign on when they first play and off when freed ---
     void Track(AudioPlayback* playback);
@@ -45,6 +50,7 @@ private:
     Engine* engine_ = nullptr;
     Engine::HookId hook_ = 0;
     bool headless_;
+    bool held_ = false;
     // Order matters: the players go before the device that plays them.
     AudioDevice device_;
     ClipLibrary clips_;

@@ -45,8 +45,9 @@ public:
     // Seconds into the clip.
     double Time() const { return playback_.Position(); }
 
-    // The player itself, for code that drives sources and the music player alike.
-    AudioPlayback& Playback() { return playback_; }
+    // The player's state, for reading (channel, state); drive the source through its own
+    // operations, which keep its settings in step.
+    const AudioPlayback& Playback() const { return playback_; }
 
     void Awake() override;
     void OnEnable() override;

@@ -76,6 +76,7 @@ void SynthVoice::Render(double freq, double gate, uint32_t seed, std::vector<flo
     const size_t count = static_cast<size_t>(std::llround(length * sr));
     const double twoPi = 2.0 * std::numbers::pi;
     const double lowpassAlpha = lowpass > 0 ? 1.0 - std::exp(-twoPi * lowpass / sr) : 1.0;
+    const bool bends = sweep != 0 || (vibratoDepth > 0 && vibratoRate > 0);
     double phase = 0;
     double filtered = 0;
     uint32_t rng = seed * 2654435761u + 12345u;
@@ -91,9 +92,12 @@ void SynthVoice::Render(double freq, double gate, uint32_t seed, std::vector<flo
             at %= mix.size();
         }
         const double t = i / sr;
-        double semis = sweep * (length > 0 ? t / length : 0);
-        if (vibratoDepth > 0) semis += vibratoDepth * std::sin(twoPi * vibratoRate * t);
-        const double f = freq * std::exp2(semis / 12.0);
+        double f = freq;
+        if (bends) {
+            double semis = sweep * (length > 0 ? t / length : 0);
+            if (vibratoDepth > 0) semis += vibratoDepth * std::sin(twoPi * vibratoRate * t);
+            f *= std::exp2(semis / 12.0);
+        }
         double s = 0;
         switch (wave) {
             case Waveform::Sine: s = std::sin(twoPi * phase); break;

@@ -189,6 +189,24 @@ TEST_F(AudioManagerTest, DestroyingTheInstanceEndsItsMusic) {
     EXPECT_FALSE(AudioManager::IsPlayedMusic());
 }
 
+TEST_F(AudioManagerTest, PlaysOnThePlayersTheSceneGivesIt) {
+    Save(true, true);
+    Engine::Node* node = engine.GetScene().CreateNode("AudioManager");
+    node->SetActive(false);
+    auto* musicSource = engine.GetScene().CreateNode("Music", node)->AddComponent<AudioSource>();
+    auto* am = node->AddComponent<AudioManager>();
+    am->MusicPlayer.Reset(musicSource);
+    am->bgm = bgm;
+    node->SetActive(true);
+    EXPECT_EQ(am->MusicPlayback(), &musicSource->Playback());
+    EXPECT_TRUE(musicSource->IsPlaying());
+    EXPECT_TRUE(musicSource->Loop());
+    EXPECT_FALSE(audio->Music().IsPlaying());
+    ASSERT_NE(am->SoundPlayback(), nullptr) << "a screen player of its own";
+    AudioManager::PlaySound(win, false);
+    EXPECT_TRUE(am->SoundPlayback()->IsPlaying());
+}
+
 TEST_F(AudioManagerTest, LoadsItsMusicByKey) {
     prefs->SetInt("bk_tq_ui_key_bgm_state", 1);
     Engine::Node* node = engine.GetScene().CreateNode("AudioManager");

@@ -208,6 +208,41 @@ TEST_P(AudioPlayerTest, DeviceFollowsTheState) {
     EXPECT_FALSE(device.ChannelBusy(channel));
 }
 
+TEST_P(AudioPlayerTest, HoldingTheRunFreezesEverySoundAndKeepsOwnPauses) {
+    MusicPlayer& music = audio->Music();
+    music.Play(Tone(2.0), true);
+    auto* a = engine.GetScene().CreateNode("a")->AddComponent<AudioSource>();
+    auto* b = engine.GetScene().CreateNode("b")->AddComponent<AudioSource>();
+    a->SetClip(Tone(2.0));
+    b->SetClip(Tone(2.0));
+    a->Play();
+    b->Play();
+    Step(12);
+    b->Pause();
+    audio->SetHeld(true);
+    Step(60);
+    EXPECT_TRUE(music.IsPlaying()) << "holding is not the player's own pause";
+    EXPECT_NEAR(music.Position(), 0.1, kEps);
+    EXPECT_NEAR(a->Time(), 0.1, kEps);
+    b->UnPause();  // while held: playing again, yet still silent
+    EXPECT_TRUE(b->IsPlaying());
+    AudioDevice& device = audio->Device();
+    if (!Silent()) {
+        EXPECT_TRUE(device.ChannelPaused(music.Playback().Channel()));
+        EXPECT_TRUE(device.ChannelPaused(b->Playback().Channel()));
+    }
+    b->Pause();
+    audio->SetHeld(false);
+    Step(12);
+    EXPECT_NEAR(music.Position(), 0.2, kEps);
+    EXPECT_NEAR(b->Time(), 0.1, kEps);
+    if (!Silent()) {
+        EXPECT_FALSE(device.ChannelPaused(music.Playback().Channel()));
+        EXPECT_FALSE(device.ChannelPaused(a->Playback().Channel()));
+        EXPECT_TRUE(device.ChannelPaused(b->Playback().Channel())) << "its own pause outlasts the hold";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Device, AudioPlayerTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "NoDevice" : "Dummy"; });
 
