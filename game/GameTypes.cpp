@@ -1,11 +1,27 @@
 #include "game/GameTypes.h"
 
 #include "audio/AudioManager.h"
+#include "bridge/HandleLogManager.h"
+#include "bridge/NativeBridgeManager.h"
+#include "game/catalogue/BuildConfig.h"
+#include "game/play/GameControl.h"
+#include "game/play/PlayerFlagBean.h"
+#include "game/play/RescueGame.h"
+#include "game/player/BasePlayer.h"
+#include "game/player/KeyboardInput.h"
 
 namespace Torvane::Game {
 
 void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<Manager::AudioManager>("AudioManager");
+    registry.Register<Config::BuildConfig>("BuildConfig");
+    registry.Register<Manager::HandleLogManager>("HandleLogManager");
+    registry.Register<NativeBridge::NativeBridgeManager>("NativeBridgeManager");
+    registry.Register<GameControl>("GameControl");
+    registry.Register<RescueGame>("RescueGame");
+    registry.Register<PlayerFlagBean>("PlayerFlagBean");
+    registry.Register<BasePlayer>("BasePlayer");
+    registry.Register<KeyboardInput>("KeyboardInput");
 }
 
 }  // namespace Torvane::Game

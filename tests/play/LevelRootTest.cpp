@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "tests/play/PlayFixture.h"
+#include "tests/play/RecordingRescue.h"
+
+using namespace Torvane;
+using namespace Torvane::Test;
+
+namespace {
+
+class LevelRootTest : public PlayFixture {
+protected:
+    RecordingRescue* Rec() { return dynamic_cast<RecordingRescue*>(Root()); }
+};
+
+TEST_F(LevelRootTest, SceneSlidesAtPointThreeSecondsPerUnit) {
+    WriteLevel("s", R"({"name": "Level", "components": [{"type": "RecordingRescue",
+        "_isSceneMove": true, "_sceneLeftX": 4, "_sceneRightX": 0}],
+      "children": [{"name": "Red", "components": [{"type": "FakeCat"}]}]})");
+    ShowLevel("s");
+    Root()->OnSceneMove(2);
+    EXPECT_FALSE(Root()->IsSceneMoving()) << "already at the right position";
+    EXPECT_FALSE(wall->trigger);
+    Root()->OnSceneMove(0);
+    EXPECT_TRUE(wall->trigger) << "walls let everything through while sliding";
+    StepSeconds(1.1);
+    EXPECT_TRUE(Root()->IsSceneMoving());
+    EXPECT_LT(Root()->GetNode()->LocalPosition().x, 4);
+    StepSeconds(0.12);
+    EXPECT_FALSE(Root()->IsSceneMoving()) << "4 units take 1.2 s";
+    EXPECT_FLOAT_EQ(Root()->GetNode()->LocalPosition().x, 4);
+    EXPECT_FALSE(wall->trigger);
+    EXPECT_EQ(Rec()->moveEnds, (std::vector<int>{0}));
+    Root()->_canMoveScene = false;
+    Root()->OnSceneMove(2);
+    EXPECT_FALSE(Root()->IsSceneMoving()) << "a script can forbid sliding";
+}
+
+TEST_F(LevelRootTest, ZoomableLevelStartsAtItsInitialScale) {
+    WriteLevel("z", R"({"name": "Level", "components": [{"type": "RecordingRescue", "isZoom": true, "_initScale": 1.5}],
+      "children": [{"name": "Red", "components": [{"type": "FakeCat"}]}]})");
+    ShowLevel("z");
+    EXPECT_NEAR(camera->OrthographicSize(), 5.4f / 1.5f, 1e-4) << "the field enlarged by 1.5";
+    EXPECT_NEAR(maskCamera->OrthographicSize(), 5.4f / 1.5f, 1e-4);
+    EXPECT_FALSE(gc->AutoCamera());
+    EXPECT_NEAR(walls->LocalScale().x, 1 / 1.5f, 1e-5);
+    EXPECT_EQ(Root()->GetNode()->Child(0)->Name(), "SceneZoom");
+    EXPECT_EQ(Rec()->zooms, (std::vector<float>{1.5f}));
+    EXPECT_FALSE(wall->trigger) << "the initial report leaves the walls solid";
+    Root()->OnSceneZoom(2, false);
+    EXPECT_TRUE(wall->trigger);
+    EXPECT_NEAR(camera->OrthographicSize(), 2.7f, 1e-4);
+    EXPECT_NEAR(maskCamera->OrthographicSize(), 3.6f, 1e-4) << "only the initial report sizes the mask";
+    Root()->OnSceneZoomEnd();
+    EXPECT_FALSE(wall->trigger);
+}
+
+TEST_F(LevelRootTest, InteractionsAreOfferedOnlyWhileRunning) {
+    WriteLevel("i", R"({"name": "Level", "components": [{"type": "RecordingRescue"}],
+      "children": [{"name": "Red", "components": [{"type": "FakeCat"}]}]})");
+    ShowLevel("i");
+    int presses = 0;
+    Root()->StopAllState();
+    Root()->OnPlayerMutualStart(nullptr, [&](Game::MutualResult) { ++presses; });
+    EXPECT_FALSE(controlUi.mutualShown);
+    Root()->RecoverAllState();
+    Root()->OnPlayerMutualStart(nullptr, [&](Game::MutualResult r) { presses += r == Game::MutualResult::AGREE; });
+    EXPECT_TRUE(controlUi.mutualShown);
+    gc->OnMutualCallback();
+    EXPECT_EQ(presses, 1);
+    Root()->OnMutualExit();
+    EXPECT_FALSE(controlUi.mutualShown);
+}
+
+}  // namespace
