@@ -151,7 +151,7 @@ void AssetStore::Process(Job& job) const {
         }
         try {
             if (r.kind == AssetKind::Text)
-                job.assets[i] = std::make_shared<const TextAsset>(r.key, std::move(doc.json));
+                job.assets[i] = std::make_shared<const TextAsset>(r.key, std::move(doc.json), std::move(doc.text));
             else
                 job.assets[i] = r.readRecord(doc.json);
         } catch (const LoadError& e) {

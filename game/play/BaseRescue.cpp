@@ -6,6 +6,7 @@
 
 #include "bridge/LogUtil.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -31,6 +32,11 @@ void BaseRescue::OnBaseAwake() {
     Node* node = GetNode();
     _gameControl.Reset(node->Parent() ? node->Parent()->GetComponentInParent<GameControl>() : nullptr);
     _obsList = node->GetComponentsInChildren<ObsBase>(true);
+    _audioSources.clear();
+    for (Engine::AudioSource* a : node->GetComponentsInChildren<Engine::AudioSource>(true)) {
+        a->SetPlayOnAwake(false);
+        _audioSources.emplace_back(a);
+    }
 
     _players.clear();
     for (BasePlayer* p : node->GetComponentsInChildren<BasePlayer>(true))
@@ -132,8 +138,15 @@ void BaseRescue::FixControlState(bool can) {
     if (GameControl* gc = _gameControl.Get()) gc->FixControlUi(can);
 }
 
-void BaseRescue::StopAllSound() {}
-void BaseRescue::ResumeAllSound() {}
+void BaseRescue::StopAllSound() {
+    for (auto& a : _audioSources)
+        if (Engine::AudioSource* s = a.Get()) s->Pause();
+}
+
+void BaseRescue::ResumeAllSound() {
+    for (auto& a : _audioSources)
+        if (Engine::AudioSource* s = a.Get()) s->UnPause();
+}
 
 void BaseRescue::OnGamePass() {
     if (_reportedPass) return;

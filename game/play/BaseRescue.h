@@ -15,6 +15,10 @@
 #include "game/player/BasePlayer.h"
 #include "ui/OnCallback.h"
 
+namespace Torvane::Engine {
+class AudioSource;
+}
+
 namespace Torvane::Bean {
 struct TriggerBean;
 }
@@ -128,6 +132,7 @@ private:
 
     Engine::Ref<GameControl> _gameControl;
     std::vector<ObsBase*> _obsList;
+    std::vector<Engine::Ref<Engine::AudioSource>> _audioSources;
     KeyboardInput* _keyboardInput = nullptr;
     Engine::Ref<Engine::Node> _playerFlag;
     bool _reportedPass = false;

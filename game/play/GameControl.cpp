@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/AudioManager.h"
 #include "bridge/LogUtil.h"
 #include "bridge/NativeBridgeManager.h"
 #include "engine/assets/TemplateAsset.h"
@@ -65,6 +66,7 @@ void GameControl::EnsureInit() {
     _initDone = true;
     _cameraSize = GetCameraSize(GameCamera.Get());
     Config::ResConfig::AddGameFloorTypeChange(this);
+    Manager::AudioManager::AddVideoRewardedCallback(this);
 }
 
 void GameControl::Awake() { EnsureInit(); }
@@ -76,7 +78,7 @@ void GameControl::Start() {
     if (!_textAsset.empty()) {
         if (auto* store = Engine::AssetStore::Current()) {
             try {
-                ParseLevelText(store->LoadNow<Engine::TextAsset>(_textAsset)->Data());
+                ParseLevelText(*store->LoadNow<Engine::TextAsset>(_textAsset));
             } catch (const Engine::LoadError& e) {
                 LogUtil::LogError("no found text", e);
             }
@@ -89,6 +91,7 @@ void GameControl::Start() {
 
 void GameControl::OnDestroy() {
     Config::ResConfig::RemoveGameFloorTypeChange(this);
+    Manager::AudioManager::RemoveVideoRewardedCallback(this);
     if (UIManager::GetIGameControl() == this) UIManager::SetIGameControl(nullptr);
 }
 
@@ -258,7 +261,7 @@ void GameControl::LoadLevelText(const Bean::LevelInfo& levelInfo, std::function<
             GameControl* me = self.Get();
             if (!me) return;
             try {
-                me->ParseLevelText(text->Data());
+                me->ParseLevelText(*text);
             } catch (const Engine::LoadError& e) {
                 // A broken text file costs the level its texts, not its start.
                 me->_levelText.reset();
@@ -275,8 +278,10 @@ void GameControl::LoadLevelText(const Bean::LevelInfo& levelInfo, std::function<
         });
 }
 
-void GameControl::ParseLevelText(const Engine::Json& json) {
-    _levelText = std::make_unique<LevelText>(json, Config::BuildConfig::GetLanguage());
+void GameControl::ParseLevelText(const Engine::TextAsset& text) {
+    const Config::Language language = Config::BuildConfig::GetLanguage();
+    _levelText = text.Text().empty() ? std::make_unique<LevelText>(text.Data(), language)
+                                     : std::make_unique<LevelText>(std::string_view(text.Text()), language);
 }
 
 void GameControl::LoadGameConfig(const Bean::LevelInfo& levelInfo, std::function<void()> next) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/ISoundState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -23,13 +24,20 @@
 #include "game/play/LevelText.h"
 #include "game/player/BasePlayer.h"
 
+namespace Torvane::Engine {
+class TextAsset;
+}
+
 namespace Torvane::Game {
 
 class ObsBase;
 
 using OnMutualCallback = std::function<void(MutualResult)>;
 
-class GameControl : public Engine::Component, public IGameControl, public Config::IGameFloorTypeChange {
+class GameControl : public Engine::Component,
+                    public IGameControl,
+                    public Manager::ISoundState,
+                    public Config::IGameFloorTypeChange {
 public:
     // --- Scene settings ---
     Engine::Ref<Engine::Camera> GameCamera;
@@ -112,7 +120,7 @@ public:
 
     // --- Listeners ---
     void OnGameFloorTypeChange() override;
-    void OnSoundStateChange(bool open);
+    void OnSoundStateChange(bool open) override;
 
     // --- Play field ---
     static int GetBannerHeight();
@@ -139,7 +147,7 @@ private:
     void LoadLevelRes(std::shared_ptr<const Engine::TemplateAsset> levelTemplate, Bean::LevelInfo levelInfo,
                       HomeUI::OnCallback callback);
     void LoadLevelText(const Bean::LevelInfo& levelInfo, std::function<void()> next);
-    void ParseLevelText(const Engine::Json& json);
+    void ParseLevelText(const Engine::TextAsset& text);
     void LoadGameConfig(const Bean::LevelInfo& levelInfo, std::function<void()> next);
     void InstantiateLevel(const Engine::TemplateAsset& levelTemplate, HomeUI::OnCallback callback);
     void DestroyGame();

@@ -1,9 +1,11 @@
 #include "game/play/LevelKeys.h"
 
+#include "engine/input/Input.h"
+
 namespace Torvane::Game {
 
 bool LevelKeys::SwitchRolePressed() {
-    bool pressed = pendingSwitch_;
+    bool pressed = pendingSwitch_ || Engine::Input::GetKeyDown(Engine::KeyCode::Tab);
     pendingSwitch_ = false;
     return pressed;
 }

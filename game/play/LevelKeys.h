@@ -1,13 +1,12 @@
 #pragma once
-// The keys a level root answers itself (Tab switches the character). Read through one place so
-// scene tests without an input backend see no key.
+// The keys a level root answers itself: Tab switches the character.
 
 namespace Torvane::Game {
 
 class LevelKeys {
 public:
     static bool SwitchRolePressed();
-    // Tests and replays without the input backend press the key here.
+    // Level scripts and tests press it without a keyboard.
     static void PressSwitchRole() { pendingSwitch_ = true; }
 
 private:

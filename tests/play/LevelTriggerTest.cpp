@@ -19,7 +19,7 @@ const char* kTwoCats = R"({"name": "Level", "components": [{"type": "RecordingRe
     {"name": "Box", "components": [{"type": "CountingObs"}]}
   ]})";
 
-class TriggerTest : public PlayFixture {
+class LevelTriggerTest : public PlayFixture {
 protected:
     RecordingRescue* Rec() { return dynamic_cast<RecordingRescue*>(Root()); }
     FakeCat* Cat(const char* name) { return Level(name)->GetComponent<FakeCat>(); }
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(TriggerTest, OnlyTheFirstGameStartTriggerFires) {
+TEST_F(LevelTriggerTest, OnlyTheFirstGameStartTriggerFires) {
     WriteLevel("t", kTwoCats, R"({"_triggerBeans": [
         {"_triggerType": 2, "_size": 1, "_position": [50, 50]},
         {"_triggerType": 0, "_size": 11, "_events": [{"_eventType": 6, "_canControl": false}]},
@@ -43,7 +43,7 @@ TEST_F(TriggerTest, OnlyTheFirstGameStartTriggerFires) {
     EXPECT_FALSE(gc->IsPlotting());
 }
 
-TEST_F(TriggerTest, OverlappingPositionTriggersFireOneAFrameInListOrder) {
+TEST_F(LevelTriggerTest, OverlappingPositionTriggersFireOneAFrameInListOrder) {
     WriteLevel("t", kTwoCats, R"({"_triggerBeans": [
         {"_triggerType": 2, "_size": 2, "_position": [0, 0]},
         {"_triggerType": 2, "_size": 4, "_position": [1, 0]},
@@ -65,7 +65,7 @@ TEST_F(TriggerTest, OverlappingPositionTriggersFireOneAFrameInListOrder) {
     EXPECT_EQ(Rec()->ended.size(), 2u) << "both fired once";
 }
 
-TEST_F(TriggerTest, SwitchingSkipsANonControllableCharacterAndFiresRoleSwitch) {
+TEST_F(LevelTriggerTest, SwitchingSkipsANonControllableCharacterAndFiresRoleSwitch) {
     WriteLevel("t", R"({"name": "Level", "components": [{"type": "RecordingRescue"}],
       "children": [
         {"name": "One", "components": [{"type": "FakeCat"}]},
@@ -91,7 +91,7 @@ TEST_F(TriggerTest, SwitchingSkipsANonControllableCharacterAndFiresRoleSwitch) {
     EXPECT_EQ(Root()->curPlayer, one) << "wraps around";
 }
 
-TEST_F(TriggerTest, TargetAndRoleStateTriggersMatchTheReportedObject) {
+TEST_F(LevelTriggerTest, TargetAndRoleStateTriggersMatchTheReportedObject) {
     WriteLevel("t", kTwoCats, R"({"_triggerBeans": [
         {"_triggerType": 4, "_size": 1, "_RoleState": 2, "_targets": ["B"]},
         {"_triggerType": 1, "_size": 2, "_targets": ["A"]}]})");
@@ -105,7 +105,7 @@ TEST_F(TriggerTest, TargetAndRoleStateTriggersMatchTheReportedObject) {
     EXPECT_EQ(EndedSizes(), (std::vector<float>{2, 1}));
 }
 
-TEST_F(TriggerTest, ActionDecidedByAMissingObjectNeverEnds) {
+TEST_F(LevelTriggerTest, ActionDecidedByAMissingObjectNeverEnds) {
     WriteLevel("t", kTwoCats, R"({"_triggerBeans": [{"_triggerType": 0, "_events": [
         {"_eventType": 2, "_delay": 0.5, "_ActionBeans": [
             {"_objectName": "Red", "_actionType": 1, "_actionName": "walk", "_Posx": 0, "_moveTime": 1},
@@ -122,7 +122,7 @@ TEST_F(TriggerTest, ActionDecidedByAMissingObjectNeverEnds) {
     (void)start;
 }
 
-TEST_F(TriggerTest, ActionEventDecidingActionIsTheLargestMoveTimeOnACat) {
+TEST_F(LevelTriggerTest, ActionEventDecidingActionIsTheLargestMoveTimeOnACat) {
     WriteLevel("t", kTwoCats, R"({"_triggerBeans": [{"_triggerType": 0, "_events": [
         {"_eventType": 2, "_delay": 0.5, "_ActionBeans": [
             {"_objectName": "Red", "_actionType": 1, "_actionName": "walk", "_Posx": 0, "_moveTime": 1},
@@ -140,7 +140,7 @@ TEST_F(TriggerTest, ActionEventDecidingActionIsTheLargestMoveTimeOnACat) {
     EXPECT_TRUE(controlUi.moveShown);
 }
 
-TEST_F(TriggerTest, CameraTourVisitsEachTargetThenReturnsHomeBeforeResuming) {
+TEST_F(LevelTriggerTest, CameraTourVisitsEachTargetThenReturnsHomeBeforeResuming) {
     WriteLevel("t", kTwoCats, R"({"_triggerBeans": [{"_triggerType": 0, "_events": [
         {"_eventType": 3, "_canControl": true, "_cameraFocusBeans": [
             {"_targetName": "A", "_animationTime": 0.5, "_waitTime": 0.5, "_cameraSize": 3},
@@ -171,7 +171,7 @@ TEST_F(TriggerTest, CameraTourVisitsEachTargetThenReturnsHomeBeforeResuming) {
     ASSERT_EQ(Rec()->ended.size(), 1u);
 }
 
-TEST_F(TriggerTest, TalkHidesThePanelAndAStoppedLevelDropsTheRest) {
+TEST_F(LevelTriggerTest, TalkHidesThePanelAndAStoppedLevelDropsTheRest) {
     WriteLevel("t", kTwoCats, R"({"_triggerBeans": [{"_triggerType": 0, "_events": [
         {"_eventType": 0, "_contentId": "hello", "_nameId": "cat"},
         {"_eventType": 8, "_isStartGame": false},
@@ -189,7 +189,7 @@ TEST_F(TriggerTest, TalkHidesThePanelAndAStoppedLevelDropsTheRest) {
     EXPECT_TRUE(Rec()->ended.empty()) << "no completion for a dropped sequence";
 }
 
-TEST_F(TriggerTest, ImmediateEventsRunInOneFrameAndGuideShowsItsHalves) {
+TEST_F(LevelTriggerTest, ImmediateEventsRunInOneFrameAndGuideShowsItsHalves) {
     WriteLevel("t", kTwoCats, R"({"_triggerBeans": [{"_triggerType": 0, "_events": [
         {"_eventType": 7, "_canMutual": false},
         {"_eventType": 3},
