@@ -3,13 +3,21 @@
 #include <chrono>
 #include <thread>
 
+#include <SDL.h>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SystemLanguage.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/SdlInputBackend.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareBackend.h"
+#include "engine/render/WindowBackend.h"
 #include "engine/skeleton/SkeletonCatalog.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/TweenService.h"
@@ -47,16 +55,51 @@ void Boot::InstallServices() {
     SkeletonCatalog::Install(*engine_);
 }
 
+bool Boot::InstallRender() {
+    if (options_.headless) {
+        int w = options_.width > 0 ? options_.width : 1920, h = options_.height > 0 ? options_.height : 1080;
+        Screen::SetSize(w, h);
+        Screen::SetDpiScale(1);
+        // Pixels are drawn only when a screenshot wants them; otherwise the draw list is built
+        // and dropped.
+        std::unique_ptr<RenderBackend> backend;
+        if (!options_.screenshot.empty()) backend = std::make_unique<SoftwareBackend>(w, h);
+        RenderService::Install(*engine_, std::move(backend));
+        return true;
+    }
+    WindowOptions window;
+    if (options_.width > 0) window.width = options_.width;
+    if (options_.height > 0) window.height = options_.height;
+    window.fullscreen = options_.fullscreen;
+    // A scripted run (a frame count or a screenshot to take) must draw whether or not a window
+    // manager gives it the focus.
+    window.pauseWhenUnfocused = options_.frames < 0 && options_.screenshot.empty();
+    window.screenshotDir = options_.dataDir;
+    std::string why;
+    auto backend = WindowBackend::Create(window, why);
+    if (!backend) {
+        error_ = why + ": run with --headless to play without one";
+        Log::Error(error_);
+        return false;
+    }
+    RenderService::Install(*engine_, std::move(backend));
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+    SdlInputBackend::Install(*engine_)->OpenDevices();
+    return true;
+}
+
 bool Boot::Start() {
     engine_ = std::make_unique<Engine::Engine>();
     InstallServices();
+    if (!InstallRender()) return false;
     AssetStore& store = *engine_->Service<AssetStore>();
+    const char* scene = options_.demo ? kDemoScene : kStartScene;
     // The start scene is in place before the first frame, as a scene the engine opens with.
     try {
-        AssetPtr<TemplateAsset> start = store.LoadNow<TemplateAsset>(kStartScene);
+        AssetPtr<TemplateAsset> start = store.LoadNow<TemplateAsset>(scene);
         Instantiate(start->Root(), engine_->GetScene().Root());
     } catch (const LoadError& e) {
-        error_ = std::string("the start scene failed to load: ") + e.what();
+        error_ = std::string(options_.demo ? "the demo scene" : "the start scene") + " failed to load: " + e.what();
         Log::Error(error_);
         return false;
     }
@@ -73,9 +116,35 @@ int Boot::RunHeadless(bool realTime) {
             std::this_thread::sleep_until(next);
         }
         engine_->Frame(kHeadlessFrame);
-        if (engine_->QuitRequested()) return engine_->ExitCode();
+        if (engine_->QuitRequested()) return Finish(engine_->ExitCode());
     }
-    return 0;
+    return Finish(0);
+}
+
+int Boot::RunWindowed() {
+    RenderService& render = *engine_->Service<RenderService>();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (int f = 0; options_.frames < 0 || f < options_.frames; ++f) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double delta = static_cast<double>(now - last) / frequency;
+        last = now;
+        engine_->Frame(f == 0 ? kHeadlessFrame : delta);
+        if (engine_->QuitRequested()) return Finish(engine_->ExitCode());
+        // Without vsync (or while nothing is drawn) keep to the target frame rate rather than
+        // spinning a core.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        double budget = render.Backend().Paused() ? 0.05 : 1.0 / Time::TargetFrameRate();
+        if (spent < budget * 0.9) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+    return Finish(0);
+}
+
+int Boot::Finish(int exitCode) {
+    if (!options_.screenshot.empty())
+        if (RenderService* render = engine_->Service<RenderService>(); !render || !render->SaveScreenshot(options_.screenshot))
+            return exitCode != 0 ? exitCode : 1;
+    return exitCode;
 }
 
 }  // namespace Torvane::App

@@ -12,18 +12,23 @@ namespace Torvane::App {
 class Boot {
 public:
     static constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
+    static constexpr const char* kDemoScene = "Demo/Demo.prefab";
     static constexpr double kHeadlessFrame = 1.0 / 120.0;
 
     explicit Boot(Options options);
     ~Boot();
 
-    // Installs the services and places the start scene in the scene. False when the start scene
-    // cannot be loaded; the reason is logged and kept in Error().
+    // Installs the services and places the start scene (or, with --demo, the demo scene) in the
+    // scene. False when the scene cannot be loaded or the window cannot be opened; the reason is
+    // logged and kept in Error().
     bool Start();
     // Runs frames of exactly 1/120 s: `frames` of them (-1: until the game asks to quit).
     // `realTime` paces them at 120 a second instead of as fast as they run. Returns the
     // process's exit code.
     int RunHeadless(bool realTime = false);
+    // Runs frames in the window at the real pace until the window closes, the game quits or
+    // `frames` have run. Returns the process's exit code.
+    int RunWindowed();
 
     Engine::Engine& GetEngine() { return *engine_; }
     const Options& GetOptions() const { return options_; }
@@ -31,6 +36,9 @@ public:
 
 private:
     void InstallServices();
+    bool InstallRender();
+    // Saves --screenshot, if asked; returns `exitCode`.
+    int Finish(int exitCode);
 
     Options options_;
     std::unique_ptr<Engine::Engine> engine_;

@@ -21,6 +21,12 @@ bool ParseInt(const std::string& s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+bool ParseSize(const std::string& v, int& out, const char* what, std::string& error) {
+    if (ParseInt(v, out) && out >= 16 && out <= 16384) return true;
+    error = std::string(what) + " needs a size from 16 to 16384 pixels, not '" + v + "'";
+    return false;
+}
+
 bool NonEmpty(const std::string& value, const char* what, std::string& error) {
     if (!value.empty()) return true;
     error = std::string(what) + " must not be empty";
@@ -43,6 +49,16 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.dataDir = v, "--data-dir", e); }},
         {"--lang", "CODE", "use language CODE (en, fr, zh-CN, ...) instead of the system's",
          [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.lang = v, "--lang", e); }},
+        {"--demo", nullptr, "show the demo scene (shapes, a skeleton, UI, text in every language)",
+         [](Options& o, const std::string&, std::string&) { return o.demo = true; }},
+        {"--screenshot", "FILE", "save the last frame as a PNG file at exit (window or headless)",
+         [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.screenshot = v, "--screenshot", e); }},
+        {"--width", "N", "window width in points, or headless picture width in pixels",
+         [](Options& o, const std::string& v, std::string& e) { return ParseSize(v, o.width, "--width", e); }},
+        {"--height", "N", "window height in points, or headless picture height in pixels",
+         [](Options& o, const std::string& v, std::string& e) { return ParseSize(v, o.height, "--height", e); }},
+        {"--fullscreen", nullptr, "open the window fullscreen (F11 toggles)",
+         [](Options& o, const std::string&, std::string&) { return o.fullscreen = true; }},
         {"--help", nullptr, "show this help",
          [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     };

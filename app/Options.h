@@ -11,6 +11,11 @@ struct Options {
     std::string contentDir; // content root; empty: the default (see ContentRoot.h)
     std::string dataDir;    // where preferences live; empty: SDL's per-user folder
     std::string lang;       // language code that overrides the system's
+    bool demo = false;      // open the render and UI demo scene instead of the start scene
+    std::string screenshot; // save the last frame drawn as a PNG here at exit
+    int width = 0;          // window size in points, or headless target in pixels; 0: default
+    int height = 0;
+    bool fullscreen = false;
     bool help = false;
 };
 

@@ -18,13 +18,7 @@ int main(int argc, char** argv) {
         std::printf("%s", OptionParser::Usage(program).c_str());
         return 0;
     }
-    bool windowed = !options.headless;
-    if (windowed) {
-        // The window backend is not part of this build yet: run headless at the real pace.
-        Torvane::Engine::Log::Warning("no window backend in this build: running headless");
-        options.headless = true;
-    }
     Boot boot(options);
-    if (!boot.Start()) return 1;
-    return boot.RunHeadless(windowed);
+    if (!boot.Start()) return 1;  // the reason is in the log
+    return options.headless ? boot.RunHeadless() : boot.RunWindowed();
 }

@@ -14,6 +14,52 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(v * 255.0f));
 }
 
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Whether triangles t0 and t1 (three indices each) make one axis-aligned rectangle of one
+// colour; if so, `rect` is the pixel area the software renderer's triangles would cover.
+bool AxisRect(const std::vector<SDL_Vertex>& v, const int* t0, const int* t1, SDL_Rect& rect) {
+    const SDL_Color& c = v[t0[0]].color;
+    float xs[2], ys[2];
+    int nx = 0, ny = 0;
+    const int* tris[2] = {t0, t1};
+    for (const int* t : tris)
+        for (int k = 0; k < 3; ++k) {
+            const SDL_Vertex& p = v[t[k]];
+            if (!SameColor(p.color, c)) return false;
+            bool seen = false;
+            for (int i = 0; i < nx; ++i) seen = seen || std::fabs(xs[i] - p.position.x) < 1e-3f;
+            if (!seen) {
+                if (nx == 2) return false;
+                xs[nx++] = p.position.x;
+            }
+            seen = false;
+            for (int i = 0; i < ny; ++i) seen = seen || std::fabs(ys[i] - p.position.y) < 1e-3f;
+            if (!seen) {
+                if (ny == 2) return false;
+                ys[ny++] = p.position.y;
+            }
+        }
+    if (nx != 2 || ny != 2) return false;
+    // Both triangles must be halves of the rectangle: each covers three distinct corners, and
+    // together all four (they share the diagonal).
+    auto corner = [&](const SDL_Vertex& p) {
+        return (std::fabs(p.position.x - xs[0]) < 1e-3f ? 0 : 1) | (std::fabs(p.position.y - ys[0]) < 1e-3f ? 0 : 2);
+    };
+    int mask0 = 0, mask1 = 0;
+    for (int k = 0; k < 3; ++k) {
+        mask0 |= 1 << corner(v[t0[k]]);
+        mask1 |= 1 << corner(v[t1[k]]);
+    }
+    auto bits = [](int m) { return (m & 1) + ((m >> 1) & 1) + ((m >> 2) & 1) + ((m >> 3) & 1); };
+    if (bits(mask0) != 3 || bits(mask1) != 3 || (mask0 | mask1) != 15) return false;
+    // Its triangles cover whole pixels between the corners cut to whole pixels.
+    int x0 = static_cast<int>(std::min(xs[0], xs[1])), x1 = static_cast<int>(std::max(xs[0], xs[1]));
+    int y0 = static_cast<int>(std::min(ys[0], ys[1])), y1 = static_cast<int>(std::max(ys[0], ys[1]));
+    rect = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 }  // namespace
 
 SdlListDrawer::~SdlListDrawer() { ReleaseTextures(); }
@@ -82,18 +128,33 @@ void SdlListDrawer::Draw(const DrawList& list) {
         SDL_Texture* texture = b.image ? TextureFor(b.image) : nullptr;
         if (b.image && !texture) continue;
 
-        vertices_.resize(b.vertices.size());
-        for (size_t i = 0; i < b.vertices.size(); ++i) {
-            const DrawVertex& v = b.vertices[i];
-            vertices_[i] = {{v.position.x, v.position.y},
-                            {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                            {v.uv.x, v.uv.y}};
-        }
+        int nv = static_cast<int>(b.vertices.size());
+        auto convert = [](const DrawVertex& v) {
+            return SDL_Vertex{{v.position.x, v.position.y},
+                              {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                              {v.uv.x, v.uv.y}};
+        };
+        vertices_.clear();
         indices_.clear();
-        int nv = static_cast<int>(vertices_.size());
+        // The software renderer takes two triangles in a row that share two indices and line up
+        // with the axes as a rectangle, and fills that with its own rounding (or, with a stray
+        // corner, wrongly). Untextured triangles therefore go to it with vertices of their own;
+        // real rectangles are found below, with the rounding of its triangles.
+        bool ownVertices = software_ && !texture;
+        if (!ownVertices) {
+            vertices_.reserve(b.vertices.size());
+            for (const DrawVertex& v : b.vertices) vertices_.push_back(convert(v));
+        }
         for (size_t i = 0; i + 2 < b.indices.size(); i += 3) {
             int a = b.indices[i], c = b.indices[i + 1], d = b.indices[i + 2];
             if (a < 0 || c < 0 || d < 0 || a >= nv || c >= nv || d >= nv) continue;  // a producer's fault
+            if (ownVertices) {
+                int base = static_cast<int>(vertices_.size());
+                vertices_.push_back(convert(b.vertices[a]));
+                vertices_.push_back(convert(b.vertices[c]));
+                vertices_.push_back(convert(b.vertices[d]));
+                a = base, c = base + 1, d = base + 2;
+            }
             indices_.push_back(a);
             indices_.push_back(c);
             indices_.push_back(d);
@@ -102,19 +163,35 @@ void SdlListDrawer::Draw(const DrawList& list) {
             DrawRun(b, 0, indices_.size(), texture, true);
             continue;
         }
-        // Opaque triangles draw without blending, which the software renderer fills much faster;
-        // runs keep the order of the list.
+        // Opaque triangles draw without blending, which the software renderer fills much faster,
+        // and a rectangle of one colour (backgrounds, panels, bars) as a filled rectangle rather
+        // than two triangles whose bounding boxes it would walk pixel by pixel. Runs keep the
+        // order of the list.
         size_t runStart = 0;
         bool runBlend = false;
-        for (size_t i = 0; i < indices_.size(); i += 3) {
+        for (size_t i = 0; i < indices_.size();) {
+            SDL_Rect rect;
+            if (fillRects_ && i + 6 <= indices_.size() && AxisRect(vertices_, &indices_[i], &indices_[i + 3], rect)) {
+                DrawRun(b, runStart, i - runStart, nullptr, runBlend);
+                const SDL_Color& c = vertices_[indices_[i]].color;
+                if (c.a > 0 && rect.w > 0 && rect.h > 0) {
+                    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                    SDL_RenderFillRect(renderer_, &rect);
+                }
+                i += 6;
+                runStart = i;
+                continue;
+            }
             bool blend = vertices_[indices_[i]].color.a != 255 || vertices_[indices_[i + 1]].color.a != 255 ||
                          vertices_[indices_[i + 2]].color.a != 255;
-            if (i == 0) runBlend = blend;
+            if (i == runStart) runBlend = blend;
             if (blend != runBlend) {
                 DrawRun(b, runStart, i - runStart, nullptr, runBlend);
                 runStart = i;
                 runBlend = blend;
             }
+            i += 3;
         }
         DrawRun(b, runStart, indices_.size() - runStart, nullptr, runBlend);
     }

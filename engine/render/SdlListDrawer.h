@@ -13,7 +13,13 @@ namespace Torvane::Engine {
 
 class SdlListDrawer {
 public:
-    explicit SdlListDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // `software`: the renderer is SDL's software one, which walks each triangle's bounding box
+    // pixel by pixel. One-colour axis-aligned quads are then filled as rectangles (the same
+    // pixels, much faster), and its own rectangle guessing is kept away from other triangles.
+    explicit SdlListDrawer(SDL_Renderer* renderer, bool software = false)
+        : renderer_(renderer), software_(software), fillRects_(software) {}
+    // Off: every triangle is drawn as a triangle (tests compare the two).
+    void SetFillRects(bool on) { fillRects_ = on && software_; }
     ~SdlListDrawer();
     SdlListDrawer(const SdlListDrawer&) = delete;
     SdlListDrawer& operator=(const SdlListDrawer&) = delete;
@@ -34,6 +40,8 @@ private:
     void DrawRun(const DrawBatch& batch, size_t first, size_t count, SDL_Texture* texture, bool blend);
 
     SDL_Renderer* renderer_;
+    bool software_;
+    bool fillRects_;
     std::unordered_map<const Image*, CachedTexture> textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

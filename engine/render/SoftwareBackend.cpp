@@ -24,7 +24,8 @@ void SoftwareBackend::Create() {
         surface_ = nullptr;
         return;
     }
-    drawer_ = std::make_unique<SdlListDrawer>(renderer_);
+    drawer_ = std::make_unique<SdlListDrawer>(renderer_, true);
+    drawer_->SetFillRects(fillRects_);
 }
 
 void SoftwareBackend::Destroy() {
@@ -63,8 +64,19 @@ bool SoftwareBackend::ReadLastFrame(Image& out) {
                     static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
                     static_cast<size_t>(width_) * 4);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    // Blended triangles leave the surface's alpha a step or two short of opaque; a frame is.
+    for (uint32_t& p : out.pixels) p |= 0xFF000000u;
     ++out.version;
     return true;
+}
+
+}  // namespace Torvane::Engine
+
+namespace Torvane::Engine {
+
+void SoftwareBackend::SetFillRects(bool on) {
+    fillRects_ = on;
+    if (drawer_) drawer_->SetFillRects(on);
 }
 
 }  // namespace Torvane::Engine

@@ -25,11 +25,15 @@ public:
     void SetSize(int width, int height);
     bool Draw(const DrawList& list, Image* capture) override;
     bool ReadLastFrame(Image& out) override;
+    // Whether one-colour rectangles are filled as rectangles (see SdlListDrawer); on by default.
+    // Tests turn it off to compare with plain triangles.
+    void SetFillRects(bool on);
 
 private:
     void Create();
     void Destroy();
     int width_, height_;
+    bool fillRects_ = true;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlListDrawer> drawer_;

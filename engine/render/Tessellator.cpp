@@ -34,10 +34,27 @@ void AddArc(std::vector<Vec2>& out, Vec2 c, Vec2 r, float from, float span, int 
     }
 }
 
-void FillFan(ShapeMesh& mesh, const std::vector<Vec2>& pts, Color c) {
+// Fills a convex outline with a zig-zag strip that marches across from its leftmost point. Every
+// triangle then spans a narrow band, which matters to rasterisers that walk each triangle's
+// bounding box (SDL's software renderer does): a fan's long slivers cost many times the area.
+void FillConvex(ShapeMesh& mesh, const std::vector<Vec2>& pts, Color c) {
+    int n = static_cast<int>(pts.size());
+    if (n < 3) return;
+    int start = 0;
+    for (int i = 1; i < n; ++i)
+        if (pts[i].x < pts[start].x) start = i;
     int base = static_cast<int>(mesh.positions.size());
     for (Vec2 p : pts) mesh.AddVertex(p, c);
-    for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) mesh.AddTriangle(base, base + i, base + i + 1);
+    auto at = [&](int offset) { return base + (start + offset) % n; };
+    int f = 1, b = n - 1;
+    mesh.AddTriangle(at(0), at(f), at(b));
+    while (f + 1 < b) {
+        mesh.AddTriangle(at(f), at(f + 1), at(b));
+        ++f;
+        if (f + 1 >= b) break;
+        mesh.AddTriangle(at(f), at(b - 1), at(b));
+        --b;
+    }
 }
 
 // A ring of width `w` just inside a counter-clockwise closed outline, with mitred corners
@@ -74,13 +91,12 @@ void InnerRing(ShapeMesh& mesh, const std::vector<Vec2>& pts, float w, Color c) 
 
 void Disc(ShapeMesh& mesh, Vec2 center, float r, Color c) {
     int n = std::max(Tessellator::ArcSegments(r, 2 * kPi), 8);
-    int mid = mesh.AddVertex(center, c);
-    int first = static_cast<int>(mesh.positions.size());
+    std::vector<Vec2> pts(n);
     for (int i = 0; i < n; ++i) {
         float t = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
-        mesh.AddVertex({center.x + std::cos(t) * r, center.y + std::sin(t) * r}, c);
+        pts[i] = {center.x + std::cos(t) * r, center.y + std::sin(t) * r};
     }
-    for (int i = 0; i < n; ++i) mesh.AddTriangle(mid, first + i, first + (i + 1) % n);
+    FillConvex(mesh, pts, c);
 }
 
 // A polyline `w` wide with round joins and caps: a quad per segment and a disc per point.
@@ -192,7 +208,7 @@ std::string Tessellator::AddShape(const ShapeDef& s, ShapeMesh& mesh) {
         for (Vec2 p : outline) mesh.AddVertex(p, s.fill);
         for (size_t i = 0; i + 2 < tris.size(); i += 3) mesh.AddTriangle(base + tris[i], base + tris[i + 1], base + tris[i + 2]);
     } else {
-        FillFan(mesh, outline, s.fill);
+        FillConvex(mesh, outline, s.fill);
     }
     if (s.outlineWidth > 0 && s.outline.a > 0) InnerRing(mesh, outline, std::min(s.outlineWidth, maxRing), s.outline);
     return {};

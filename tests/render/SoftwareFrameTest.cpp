@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -108,4 +110,39 @@ TEST(SoftwareFrame, ScreenshotRequestedFromANullBackendIsDrawnInSoftware) {
     SDL_FreeSurface(png);
     std::remove(path.c_str());
     Screen::SetSize(1920, 1080);
+}
+
+TEST(SoftwareFrame, FilledRectanglesMatchTheirTriangles) {
+    // Quads at awkward fractional places, beside triangles that share their edges: the fast
+    // rectangle path must give exactly the pixels the triangles would.
+    DrawList list;
+    list.width = 97;
+    list.height = 61;
+    list.clearColor = {0, 0, 0, 1};
+    float offsets[] = {0, 0.25f, 0.5f, 0.75f, 0.999f, -3.4f};
+    float x = 2;
+    for (float f : offsets) {
+        list.AddQuad({x + f, 3 + f}, {9.6f, 20.3f}, {1, 0.5f, 0, 1});
+        DrawVertex tri[3] = {{{x + f, 23.3f + f}, {0, 1, 0, 1}, {}},
+                             {{x + f + 9.6f, 23.3f + f}, {0, 1, 0, 1}, {}},
+                             {{x + f + 4.8f, 40 + f}, {0, 1, 0, 1}, {}}};
+        int idx[3] = {0, 1, 2};
+        list.AddTriangles(tri, 3, idx, 3);
+        list.AddQuad({x + f + 1.3f, 41.7f}, {5.5f, 7.2f}, {0, 0, 1, 0.5f});  // blended
+        x += 15;
+    }
+    Image fast, slow;
+    SoftwareBackend a(97, 61), b(97, 61);
+    b.SetFillRects(false);  // every quad as two triangles
+    ASSERT_TRUE(a.Draw(list, &fast));
+    ASSERT_TRUE(b.Draw(list, &slow));
+    ASSERT_EQ(fast.pixels.size(), slow.pixels.size());
+    // Same coverage; blending may round one step apart.
+    int differing = 0;
+    for (size_t i = 0; i < fast.pixels.size(); ++i)
+        for (int shift : {0, 8, 16}) {
+            int p = static_cast<int>((fast.pixels[i] >> shift) & 0xFF), q = static_cast<int>((slow.pixels[i] >> shift) & 0xFF);
+            differing += std::abs(p - q) > 1;
+        }
+    EXPECT_EQ(differing, 0);
 }

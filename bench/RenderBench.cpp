@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareBackend.h"
+#include "game/GameTypes.h"
+
+using namespace Torvane::Engine;
+
+namespace {
+
+// The demo scene drawn by the software renderer into a 1920 x 1080 surface: scene walk, sort,
+// draw list, rasterisation and any UI the demo carries.
+void BM_DemoFrameSoftware1080p(benchmark::State& state) {
+    RegisterEngineTypes(TypeRegistry::Instance());
+    Torvane::Game::RegisterGameTypes(TypeRegistry::Instance());
+    Engine engine;
+    AssetStore& store = AssetStore::Install(engine);
+    Screen::SetSize(1920, 1080);
+    RenderService& render = RenderService::Install(engine, std::make_unique<SoftwareBackend>(1920, 1080));
+    Instantiate(store.LoadNow<TemplateAsset>("Demo/Demo.prefab")->Root(), engine.GetScene().Root());
+    for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 120.0);
+    for (auto _ : state) engine.Frame(1.0 / 120.0);
+    size_t triangles = 0;
+    for (auto& b : render.LastDrawList().Batches()) triangles += b.indices.size() / 3;
+    state.counters["triangles"] = static_cast<double>(triangles);
+}
+BENCHMARK(BM_DemoFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+
+// Building the draw list alone (no pixels): the cost a headless run without screenshots pays.
+void BM_DemoDrawListOnly(benchmark::State& state) {
+    RegisterEngineTypes(TypeRegistry::Instance());
+    Torvane::Game::RegisterGameTypes(TypeRegistry::Instance());
+    Engine engine;
+    AssetStore& store = AssetStore::Install(engine);
+    Screen::SetSize(1920, 1080);
+    RenderService& render = RenderService::Install(engine);
+    Instantiate(store.LoadNow<TemplateAsset>("Demo/Demo.prefab")->Root(), engine.GetScene().Root());
+    engine.Frame(1.0 / 120.0);
+    DrawList list;
+    for (auto _ : state) {
+        render.BuildDrawList(engine.GetScene(), list);
+        benchmark::DoNotOptimize(list.Batches().data());
+    }
+}
+BENCHMARK(BM_DemoDrawListOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
