@@ -10,6 +10,20 @@
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/HorizontalPager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Torvane::Engine {
 
@@ -26,6 +40,20 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<PolygonCollider2D>("PolygonCollider2D");
     registry.Register<EdgeCollider2D>("EdgeCollider2D");
     registry.Register<FixedJoint2D>("FixedJoint2D");
+    registry.Register<Canvas>("Canvas");
+    registry.Register<RectTransform>("RectTransform");
+    registry.Register<UiImage>("Image");
+    registry.Register<Label>("Label");
+    registry.Register<Button>("Button");
+    registry.Register<ScrollView>("ScrollView");
+    registry.Register<HorizontalPager>("HorizontalPager");
+    registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    registry.Register<GridLayoutGroup>("GridLayoutGroup");
+    registry.Register<ContentSizeFitter>("ContentSizeFitter");
+    registry.Register<LayoutElement>("LayoutElement");
+    registry.Register<OpacityGroup>("OpacityGroup");
+    registry.Register<RectMask>("RectMask");
 }
 
 }  // namespace Torvane::Engine

@@ -1,0 +1,35 @@
+#include "engine/ui/LayoutSizes.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Torvane::Engine {
+
+LayoutSizes LayoutSizes::Of(const Node* node) {
+    LayoutSizes s;
+    RectTransform* rt = node->GetComponent<RectTransform>();
+    if (rt) s.preferred = rt->Size();
+    LayoutGroup* group = node->GetComponent<LayoutGroup>();
+    Label* label = node->GetComponent<Label>();
+    if (group && group->Enabled()) {
+        s = group->ComputeSizes();
+    } else if (label && label->Enabled()) {
+        s.preferred = label->PreferredSize(rt ? rt->Size().x : 0);
+    }
+    if (LayoutElement* e = node->GetComponent<LayoutElement>(); e && e->Enabled()) {
+        if (e->minWidth >= 0) s.min.x = e->minWidth;
+        if (e->minHeight >= 0) s.min.y = e->minHeight;
+        if (e->preferredWidth >= 0) s.preferred.x = e->preferredWidth;
+        if (e->preferredHeight >= 0) s.preferred.y = e->preferredHeight;
+        if (e->flexibleWidth >= 0) s.flexible.x = e->flexibleWidth;
+        if (e->flexibleHeight >= 0) s.flexible.y = e->flexibleHeight;
+    }
+    s.preferred.x = std::max(s.preferred.x, s.min.x);
+    s.preferred.y = std::max(s.preferred.y, s.min.y);
+    return s;
+}
+
+}  // namespace Torvane::Engine

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/PointerEventData.h"
+#include "tests/ui/UiFixture.h"
+
+namespace Torvane::Engine::Testing {
+namespace {
+
+// Writes every pointer event it gets, with the pointer id.
+class Recorder : public Component,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
+public:
+    std::vector<std::string> log;
+    Vec2 lastPosition;
+    void Add(const char* what, PointerEventData& e) {
+        log.push_back(std::string(what) + std::to_string(e.pointerId));
+        lastPosition = e.position;
+    }
+    void OnPointerEnter(PointerEventData& e) override { Add("enter", e); }
+    void OnPointerExit(PointerEventData& e) override { Add("exit", e); }
+    void OnPointerDown(PointerEventData& e) override { Add("down", e); }
+    void OnPointerUp(PointerEventData& e) override { Add("up", e); }
+    void OnPointerClick(PointerEventData& e) override { Add("click", e); }
+    void OnBeginDrag(PointerEventData& e) override { Add("begin", e); }
+    void OnDrag(PointerEventData& e) override { Add("drag", e); }
+    void OnEndDrag(PointerEventData& e) override { Add("end", e); }
+};
+
+using Log = std::vector<std::string>;
+
+class PointerEventsTest : public UiFixture {
+protected:
+    PointerEventsTest() {
+        canvas = MakeCanvas();
+        // A 200 x 100 button at the screen's centre: pixels 860..1060 x 490..590.
+        buttonRect = Element(canvas, "Button", {0, 0}, {200, 100});
+        button = buttonRect->GetNode()->AddComponent<Button>();
+        button->onDown.AddListener([this] { ++downs; });
+        button->onUp.AddListener([this] { ++ups; });
+        button->onClick.AddListener([this] { ++clicks; });
+    }
+    Node* canvas;
+    RectTransform* buttonRect;
+    Button* button;
+    int downs = 0, ups = 0, clicks = 0;
+};
+
+TEST_F(PointerEventsTest, ClickPressesScalesAndReleases) {
+    Down(0, {960, 540});
+    EXPECT_EQ(downs, 1);
+    EXPECT_TRUE(button->IsPressed());
+    Step(30);  // the 0.1 s press transition has run
+    EXPECT_NEAR(buttonRect->GetNode()->LocalScale().x, 0.9f, 1e-4f);
+    Up(0, {965, 545});
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(clicks, 1);
+    Step(30);
+    EXPECT_NEAR(buttonRect->GetNode()->LocalScale().x, 1.0f, 1e-4f);
+}
+
+TEST_F(PointerEventsTest, ReleaseOutsideOrNotInteractableGivesNoClick) {
+    Down(0, {960, 540});
+    Move(0, {1500, 540});
+    Up(0, {1500, 540});
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(clicks, 0);
+
+    button->SetInteractable(false);
+    Down(0, {960, 540});
+    Up(0, {960, 540});
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PointerEventsTest, PointersAreTrackedByIdAndEventsBubbleUp) {
+    // An element without handlers of its own on the button: its presses reach the button.
+    RectTransform* icon = Element(buttonRect->GetNode(), "Icon", {0, 0}, {50, 50});
+    auto* rec = canvas->AddComponent<Recorder>();
+    Down(3, {960, 540});
+    Down(4, {100, 100});  // over nothing: the canvas has no graphic
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(events->Pointer(3)->pointerId, 3);
+    EXPECT_TRUE(events->IsPointerOverUi(3));
+    EXPECT_FALSE(events->IsPointerOverUi(4));
+    Up(4, {100, 100});
+    EXPECT_EQ(ups, 0);  // another finger's release is not the button's
+    Up(3, {960, 540});
+    EXPECT_EQ(clicks, 1);
+    // The canvas saw pointer 3 enter (through the icon) and leave.
+    EXPECT_EQ(rec->log, (Log{"enter3", "exit3"}));
+    (void)icon;
+}
+
+TEST_F(PointerEventsTest, OpacityGroupBlocksOrLetsThrough) {
+    // An overlay panel over the button, as a dialog backdrop.
+    RectTransform* overlay = Element(canvas, "Overlay", {0, 0}, {1920, 1080});
+    auto* group = overlay->GetNode()->AddComponent<OpacityGroup>();
+    auto* rec = overlay->GetNode()->AddComponent<Recorder>();
+    Down(0, {960, 540});
+    Up(0, {960, 540});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(rec->log, (Log{"enter0", "down0", "up0", "click0", "exit0"}));
+
+    group->blocksPointer = false;
+    Down(0, {960, 540});
+    Up(0, {960, 540});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(rec->log.size(), 5u);
+
+    // Not interactable: the button is hit but does not respond.
+    group->blocksPointer = true;
+    overlay->GetNode()->SetActive(false);
+    auto* buttonGroup = buttonRect->GetNode()->AddComponent<OpacityGroup>();
+    buttonGroup->interactable = false;
+    Down(0, {960, 540});
+    Up(0, {960, 540});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(downs, 1);
+}
+
+TEST_F(PointerEventsTest, UiComesFirstThenWorldObjectsUnderThePointer) {
+    // A world object covering the whole screen, found by a fake picker.
+    Node* world = engine.GetScene().CreateNode("Box");
+    auto* rec = world->AddComponent<Recorder>();
+    int picks = 0;
+    events->SetWorldPicker([&](Vec2) {
+        ++picks;
+        return world;
+    });
+    Down(0, {960, 540});
+    Up(0, {960, 540});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(rec->log.empty());
+    EXPECT_EQ(picks, 0);
+
+    // Off the button the world object gets the same events, drags included (the drag starts at
+    // the first move that reaches the 10-pixel threshold). Its press and drag are the same
+    // node, so the release still clicks.
+    Down(1, {300, 300});
+    DragTo(1, {340, 300}, 4);
+    Up(1, {340, 300});
+    EXPECT_EQ(rec->log,
+              (Log{"enter1", "down1", "begin1", "drag1", "drag1", "drag1", "drag1", "up1", "click1", "end1", "exit1"}));
+    EXPECT_EQ(rec->lastPosition, Vec2(340, 300));
+}
+
+TEST_F(PointerEventsTest, DragBeginsOnlyPastTheThreshold) {
+    Node* world = engine.GetScene().CreateNode("Box");
+    auto* rec = world->AddComponent<Recorder>();
+    events->SetWorldPicker([&](Vec2) { return world; });
+    Down(0, {300, 300});
+    Move(0, {305, 300});
+    Up(0, {305, 300});
+    EXPECT_EQ(rec->log, (Log{"enter0", "down0", "up0", "click0", "exit0"}));
+}
+
+TEST_F(PointerEventsTest, DestroyedTargetMidPressIsHarmless) {
+    Down(0, {960, 540});
+    buttonRect->GetNode()->Destroy();
+    Step();
+    Up(0, {960, 540});
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+}  // namespace Torvane::Engine::Testing
