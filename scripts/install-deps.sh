@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbox2d-dev nlohmann-json3-dev libfontconfig-dev libfribidi-dev libicu-dev
+  libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-noto-core fonts-noto-cjk
 )

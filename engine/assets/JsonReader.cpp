@@ -1,5 +1,7 @@
 #include "engine/assets/JsonReader.h"
 
+#include <simdjson.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -180,7 +182,54 @@ size_t JsonReader::OffsetOf(std::string_view text, std::string_view jsonPath) {
     }
 }
 
+namespace {
+// simdjson lexes many times faster than nlohmann; its tree is copied into nlohmann's, which every
+// setting codec reads. Non-negative integers become unsigned, as nlohmann's own parser makes them.
+Json FromSimd(simdjson::dom::element e) {
+    using T = simdjson::dom::element_type;
+    switch (e.type()) {
+        case T::OBJECT: {
+            Json j = Json::object();
+            auto& obj = j.get_ref<Json::object_t&>();
+            simdjson::dom::object fields;
+            if (e.get_object().get(fields)) return j;
+            for (auto field : fields) obj[std::string(field.key)] = FromSimd(field.value);
+            return j;
+        }
+        case T::ARRAY: {
+            Json j = Json::array();
+            auto& arr = j.get_ref<Json::array_t&>();
+            simdjson::dom::array items;
+            if (e.get_array().get(items)) return j;
+            arr.reserve(items.size());
+            for (auto v : items) arr.push_back(FromSimd(v));
+            return j;
+        }
+        case T::INT64: {
+            int64_t v = e.get_int64().value_unsafe();
+            return v >= 0 ? Json(static_cast<uint64_t>(v)) : Json(v);
+        }
+        case T::UINT64: return Json(e.get_uint64().value_unsafe());
+        case T::DOUBLE: return Json(e.get_double().value_unsafe());
+        case T::STRING: return Json(std::string(e.get_string().value_unsafe()));
+        case T::BOOL: return Json(e.get_bool().value_unsafe());
+        case T::NULL_VALUE: return Json(nullptr);
+    }
+    return Json(nullptr);
+}
+}  // namespace
+
 Json JsonReader::Parse(std::string_view text) {
+    // One parser per thread keeps its buffers between files.
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    auto error = parser.parse(text.data(), text.size()).get(root);
+    if (!error) return FromSimd(root);
+    // Deeper documents than simdjson takes would overflow the stack of any recursive reader.
+    if (error == simdjson::DEPTH_ERROR)
+        throw LoadError("the file nests deeper than " + std::to_string(parser.max_depth()) + " levels");
+    // Anything else simdjson refuses goes to nlohmann, which accepts the same JSON (and a few
+    // numbers simdjson leaves out) and says where a fault is.
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {

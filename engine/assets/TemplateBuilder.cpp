@@ -1,7 +1,6 @@
 #include "engine/assets/TemplateBuilder.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string_view>
 
 #include "engine/core/Instantiate.h"
@@ -11,66 +10,58 @@ namespace Torvane::Engine {
 
 namespace {
 
-void CheckKeys(const Json& j, std::initializer_list<std::string_view> allowed, ReadContext& ctx, const char* what) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (std::find(allowed.begin(), allowed.end(), it.key()) != allowed.end()) continue;
-        PathScope scope(ctx, it.key());
-        ctx.Fail("unknown key '" + it.key() + "' in " + what);
-    }
-}
-
 void ReadTransform(const Json& j, Node& node, ReadContext& ctx) {
     ctx.Expect(j.is_object(), "a transform object", j);
-    CheckKeys(j, {"position", "rotation", "scale"}, ctx, "a transform");
-    if (auto it = j.find("position"); it != j.end()) {
-        PathScope scope(ctx, "position");
-        Vec3 p = node.LocalPosition();
-        FieldCodec<Vec3>::Read(*it, p, ctx);
-        node.SetLocalPosition(p);
-    }
-    if (auto it = j.find("rotation"); it != j.end()) {
-        PathScope scope(ctx, "rotation");
-        Vec3 e = node.LocalEulerAngles();
-        if (it->is_number())
-            e.z = it->get<float>();
-        else
-            FieldCodec<Vec3>::Read(*it, e, ctx);
-        node.SetLocalEulerAngles(e);
-    }
-    if (auto it = j.find("scale"); it != j.end()) {
-        PathScope scope(ctx, "scale");
-        Vec3 s = node.LocalScale();
-        FieldCodec<Vec3>::Read(*it, s, ctx);
-        node.SetLocalScale(s);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        PathScope scope(ctx, key);
+        if (key == "position") {
+            Vec3 p = node.LocalPosition();
+            FieldCodec<Vec3>::Read(*it, p, ctx);
+            node.SetLocalPosition(p);
+        } else if (key == "rotation") {
+            Vec3 e = node.LocalEulerAngles();
+            if (it->is_number())
+                e.z = it->get<float>();
+            else
+                FieldCodec<Vec3>::Read(*it, e, ctx);
+            node.SetLocalEulerAngles(e);
+        } else if (key == "scale") {
+            Vec3 sc = node.LocalScale();
+            FieldCodec<Vec3>::Read(*it, sc, ctx);
+            node.SetLocalScale(sc);
+        } else {
+            ctx.Fail("unknown key '" + key + "' in a transform");
+        }
     }
 }
 
-// The keys every node may carry, instance or not. Absent keys leave the node as it is.
-void ReadNodeBasics(const Json& j, Node& node, ReadContext& ctx) {
-    if (auto it = j.find("name"); it != j.end()) {
+// Reads one of the keys every node may carry, instance or not; false for any other key.
+bool ReadNodeBasic(const std::string& key, const Json& v, Node& node, ReadContext& ctx) {
+    if (key == "name") {
         PathScope scope(ctx, "name");
         std::string name;
-        FieldCodec<std::string>::Read(*it, name, ctx);
+        FieldCodec<std::string>::Read(v, name, ctx);
         if (name.empty() || name.find('/') != std::string::npos) ctx.Fail("a node name must be non-empty and hold no '/'");
         node.SetName(std::move(name));
-    }
-    if (auto it = j.find("active"); it != j.end()) {
+    } else if (key == "active") {
         PathScope scope(ctx, "active");
         bool active = true;
-        FieldCodec<bool>::Read(*it, active, ctx);
+        FieldCodec<bool>::Read(v, active, ctx);
         node.SetActive(active);
-    }
-    if (auto it = j.find("layer"); it != j.end()) {
+    } else if (key == "layer") {
         PathScope scope(ctx, "layer");
         int layer = 0;
-        FieldCodec<int>::Read(*it, layer, ctx);
+        FieldCodec<int>::Read(v, layer, ctx);
         if (layer < 0 || layer > 31) ctx.Fail("a layer is a number from 0 to 31");
         node.SetLayer(layer);
-    }
-    if (auto it = j.find("transform"); it != j.end()) {
+    } else if (key == "transform") {
         PathScope scope(ctx, "transform");
-        ReadTransform(*it, node, ctx);
+        ReadTransform(v, node, ctx);
+    } else {
+        return false;
     }
+    return true;
 }
 
 void ReadEnabled(const Json& j, Component& c, ReadContext& ctx) {
@@ -82,9 +73,7 @@ void ReadEnabled(const Json& j, Component& c, ReadContext& ctx) {
     }
 }
 
-void ReadComponents(const Json& j, Node& node, ReadContext& ctx) {
-    auto it = j.find("components");
-    if (it == j.end()) return;
+void ReadComponents(const Json::const_iterator& it, Node& node, ReadContext& ctx) {
     PathScope list(ctx, "components");
     ctx.Expect(it->is_array(), "an array of components", *it);
     for (size_t i = 0; i < it->size(); ++i) {
@@ -138,9 +127,8 @@ void ApplyOverrides(const Json& j, Node& instance, ReadContext& ctx) {
 std::unique_ptr<Node> BuildNode(const Json& j, ReadContext& ctx, const TemplateBuilder::NestedLookup& nested,
                                 const std::string& defaultName);
 
-void ReadChildren(const Json& j, Node& node, ReadContext& ctx, const TemplateBuilder::NestedLookup& nested) {
-    auto it = j.find("children");
-    if (it == j.end()) return;
+void ReadChildren(const Json::const_iterator& it, Node& node, ReadContext& ctx,
+                  const TemplateBuilder::NestedLookup& nested) {
     PathScope list(ctx, "children");
     ctx.Expect(it->is_array(), "an array of nodes", *it);
     for (size_t i = 0; i < it->size(); ++i) {
@@ -154,30 +142,41 @@ std::unique_ptr<Node> BuildNode(const Json& j, ReadContext& ctx, const TemplateB
     ctx.Expect(j.is_object(), "a node object", j);
     std::unique_ptr<Node> node;
     auto prefab = j.find("prefab");
-    if (prefab != j.end()) {
-        CheckKeys(j, {"prefab", "name", "active", "layer", "transform", "overrides", "components", "children"}, ctx,
-                  "a template instance");
+    const bool instance = prefab != j.end();
+    if (instance) {
+        PathScope scope(ctx, "prefab");
         std::string key;
-        {
-            PathScope scope(ctx, "prefab");
-            FieldCodec<std::string>::Read(*prefab, key, ctx);
-            const Node* proto = nullptr;
-            try {
-                proto = &nested(key);
-            } catch (const LoadError& e) {
-                ctx.Fail(std::string("in the instance of \"") + key + "\": " + e.what());
-            }
-            node = CloneTree(*proto);
+        FieldCodec<std::string>::Read(*prefab, key, ctx);
+        const Node* proto = nullptr;
+        try {
+            proto = &nested(key);
+        } catch (const LoadError& e) {
+            ctx.Fail(std::string("in the instance of \"") + key + "\": " + e.what());
         }
-        ReadNodeBasics(j, *node, ctx);
-        if (auto o = j.find("overrides"); o != j.end()) ApplyOverrides(*o, *node, ctx);
+        node = CloneTree(*proto);
     } else {
-        CheckKeys(j, {"name", "active", "layer", "transform", "components", "children"}, ctx, "a node");
         node = std::make_unique<Node>(defaultName);
-        ReadNodeBasics(j, *node, ctx);
     }
-    ReadComponents(j, *node, ctx);
-    ReadChildren(j, *node, ctx, nested);
+    // One walk over the keys, in document order; components and children come after the rest
+    // so that overrides see the instance as its template made it.
+    Json::const_iterator components = j.end(), children = j.end(), overrides = j.end();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        if (ReadNodeBasic(key, *it, *node, ctx)) continue;
+        if (key == "components") {
+            components = it;
+        } else if (key == "children") {
+            children = it;
+        } else if (instance && key == "overrides") {
+            overrides = it;
+        } else if (!(instance && key == "prefab")) {
+            PathScope scope(ctx, key);
+            ctx.Fail("unknown key '" + key + "' in " + (instance ? "a template instance" : "a node"));
+        }
+    }
+    if (overrides != j.end()) ApplyOverrides(*overrides, *node, ctx);
+    if (components != j.end()) ReadComponents(components, *node, ctx);
+    if (children != j.end()) ReadChildren(children, *node, ctx, nested);
     return node;
 }
 

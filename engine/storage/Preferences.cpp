@@ -16,24 +16,21 @@ namespace {
 constexpr int kFlushOrder = 1000;
 }  // namespace
 
-Preferences::Preferences(Options options) : sync_(options.syncToDisk) {
+Preferences::Preferences(Options options) {
     fs::path dir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) Log::Error("preferences: cannot create the data folder " + dir.string() + ": " + ec.message());
     file_ = dir / kFileName;
     Load();
+    writer_ = std::make_unique<PreferencesWriter>(file_, options.syncToDisk);
 }
 
-Preferences::~Preferences() {
-    if (dirty_) Save();
-}
+Preferences::~Preferences() { Save(); }
 
 Preferences& Preferences::Install(Engine& engine, Options options) {
     Preferences* prefs = engine.SetService(std::make_unique<Preferences>(std::move(options)));
-    engine.AddStageHook(Stage::EndOfFrame, [prefs] {
-        if (prefs->dirty_) prefs->Save();
-    }, kFlushOrder);
+    engine.AddStageHook(Stage::EndOfFrame, [prefs] { prefs->Flush(); }, kFlushOrder);
     return *prefs;
 }
 
@@ -53,7 +50,20 @@ fs::path Preferences::DefaultDataDir() {
 }
 
 void Preferences::Load() {
-    fs::remove(fs::path(file_).concat(".tmp"));  // left by a write that never finished
+    // A temporary file is newer than the file whenever it exists (see PreferencesWriter.h): when
+    // it is whole, the run before ended between writing it and renaming it; finish that.
+    fs::path tmp = PreferencesWriter::TempPath(file_);
+    std::error_code ec;
+    if (fs::exists(tmp, ec)) {
+        bool whole = PreferencesFile::Read(tmp).problem.empty();
+        if (whole) fs::rename(tmp, file_, ec);
+        if (whole && !ec) {
+            Log::Info("preferences: completed a save that was cut short");
+        } else {
+            fs::remove(tmp, ec);
+            Log::Info("preferences: dropped an unfinished save; keeping " + file_.string());
+        }
+    }
     PreferencesFile::ReadResult r = PreferencesFile::Read(file_);
     if (r.problem.empty()) {
         values_ = std::move(r.values);
@@ -108,17 +118,39 @@ void Preferences::DeleteAll() {
     dirty_ = true;
 }
 
-bool Preferences::Save() {
-    std::string problem = PreferencesFile::Write(file_, values_, sync_);
-    if (problem.empty()) {
-        dirty_ = false;
-        reportedFailure_ = false;
-        return true;
-    }
-    // Kept dirty, so the next frame tries again; one line per run of failures.
+void Preferences::Report(const std::string& problem) {
+    // Kept dirty, so a later frame tries again; one line per run of failures.
+    dirty_ = true;
     if (!reportedFailure_) Log::Error("preferences: could not save: " + problem);
     reportedFailure_ = true;
-    return false;
+}
+
+void Preferences::Flush() {
+    if (std::string problem = writer_->TakeProblem(); !problem.empty()) Report(problem);
+    if (!dirty_) return;
+    std::string problem;
+    switch (writer_->Begin(PreferencesFile::Serialise(values_), problem)) {
+        case PreferencesWriter::Result::Started:
+            dirty_ = false;
+            reportedFailure_ = false;
+            break;
+        case PreferencesWriter::Result::Busy: break;  // the previous frame's write: next frame
+        case PreferencesWriter::Result::Failed: Report(problem); break;
+    }
+}
+
+bool Preferences::Save() {
+    if (std::string problem = writer_->Finish(); !problem.empty()) Report(problem);
+    if (dirty_) {
+        std::string problem;
+        if (writer_->Begin(PreferencesFile::Serialise(values_), problem) == PreferencesWriter::Result::Started) {
+            dirty_ = false;
+            problem = writer_->Finish();
+        }
+        if (!problem.empty()) Report(problem);
+    }
+    if (!dirty_) reportedFailure_ = false;
+    return !dirty_;
 }
 
 }  // namespace Torvane::Engine

@@ -3,9 +3,11 @@
 // command line gives) in "preferences.json".
 //
 // Changes apply in memory at once; at the end of a frame with any change the whole store is
-// written once (see PreferencesFile.h), so every change is on disk by the end of its frame and
-// a thousand changes in a frame cost one write. A file that cannot be read is moved aside with a
-// log line and the store starts empty. Main thread only.
+// written once, to a new file that is then renamed over the old one (see PreferencesWriter.h):
+// a thousand changes in a frame cost one write, and a crash or a power cut never leaves a torn
+// file. The frame's end hands the bytes to the file system; the flush to the disk and the
+// rename follow on a worker within the disk's latency, and shutdown waits for them. A file that
+// cannot be read is moved aside with a log line and the store starts empty. Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferencesFile.h"
+#include "engine/storage/PreferencesWriter.h"
 
 namespace Torvane::Engine {
 
@@ -47,17 +50,21 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes pending changes now; true when nothing is left unsaved. The frame's end calls it.
+    // Writes pending changes and waits until they are in place; true when nothing is left
+    // unsaved.
     bool Save();
+    // The frame's end: starts a write of pending changes without waiting for the disk.
+    void Flush();
     bool HasUnsavedChanges() const { return dirty_; }
     const std::filesystem::path& FilePath() const { return file_; }
     size_t Count() const { return values_.size(); }
 
 private:
     void Load();
+    void Report(const std::string& problem);
 
     std::filesystem::path file_;
-    bool sync_;
+    std::unique_ptr<PreferencesWriter> writer_;
     PreferencesFile::Values values_;
     bool dirty_ = false;
     bool reportedFailure_ = false;

@@ -1,11 +1,8 @@
 #include "engine/storage/PreferencesFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <limits>
 #include <system_error>
 
@@ -19,37 +16,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void AppendEscaped(std::string& out, const std::string& s) {
-    out += '"';
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
+// True when `s` holds no byte that JSON must escape (a quote, a backslash, a control byte).
+// Eight bytes at a time: the frame's end runs this over every key.
+bool IsPlain(const std::string& s) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    auto hasZero = [](uint64_t x) { return ((x - ones) & ~x & highs) != 0; };
+    const char* p = s.data();
+    size_t n = s.size(), i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        // A byte below 0x20 (with its high bit clear), '"' or '\\'.
+        bool low = ((w - 0x20 * ones) & ~w & highs) != 0;
+        if (low || hasZero(w ^ ('"' * ones)) || hasZero(w ^ ('\\' * ones))) return false;
     }
-    out += '"';
-}
-
-std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
+    for (; i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(p[i]);
+        if (c < 0x20 || c == '"' || c == '\\') return false;
     }
     return true;
+}
+
+// Writes `s` as a JSON string at `out`, which has room for 6 bytes per byte of `s` plus 2.
+char* PutEscaped(char* out, const std::string& s) {
+    static const char* hex = "0123456789abcdef";
+    *out++ = '"';
+    if (IsPlain(s)) {
+        std::memcpy(out, s.data(), s.size());
+        out += s.size();
+        *out++ = '"';
+        return out;
+    }
+    for (unsigned char c : s) {
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            *out++ = static_cast<char>(c);
+        } else if (c == '"' || c == '\\') {
+            *out++ = '\\';
+            *out++ = static_cast<char>(c);
+        } else {
+            std::memcpy(out, "\\u00", 4);
+            out[4] = hex[c >> 4];
+            out[5] = hex[c & 15];
+            out += 6;
+        }
+    }
+    *out++ = '"';
+    return out;
 }
 
 }  // namespace
@@ -118,55 +130,30 @@ PreferencesFile::ReadResult PreferencesFile::Read(const fs::path& file) {
     return r;
 }
 
-std::string PreferencesFile::Write(const fs::path& file, const Values& values, bool sync) {
-    std::string out;
-    out.reserve(16 + values.size() * 40);
-    out += "{\n";
-    char num[16];
+std::string PreferencesFile::Serialise(const Values& values) {
+    // One buffer sized for the worst case and filled by pointer: the frame's end pays for this
+    // on every change, and small appends cost more than the bytes.
+    size_t bound = 8;
+    for (auto& [k, v] : values) bound += 6 * k.size() + 2 + 2 + 11 + 2;
+    std::unique_ptr<char[]> buf(new char[bound]);
+    char* p = buf.get();
+    *p++ = '{';
+    *p++ = '\n';
     bool first = true;
     for (auto& [k, v] : values) {
-        if (!first) out += ",\n";
-        first = false;
-        AppendEscaped(out, k);
-        out += ": ";
-        auto res = std::to_chars(num, num + sizeof num, v);
-        out.append(num, res.ptr);
-    }
-    out += "\n}\n";
-
-    fs::path tmp = file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Errno(("cannot create " + tmp.string()).c_str());
-    bool ok = WriteAll(fd, out);
-    std::string problem = ok ? "" : Errno(("cannot write " + tmp.string()).c_str());
-    if (ok && sync && ::fdatasync(fd) != 0) {
-        ok = false;
-        problem = Errno(("cannot flush " + tmp.string()).c_str());
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        problem = Errno(("cannot close " + tmp.string()).c_str());
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return problem;
-    }
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
-        problem = Errno(("cannot rename " + tmp.string() + " to " + file.string()).c_str());
-        ::unlink(tmp.c_str());
-        return problem;
-    }
-    if (sync) {
-        // The rename itself lives in the folder: flush it too so it survives a power cut.
-        fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
+        if (!first) {
+            *p++ = ',';
+            *p++ = '\n';
         }
+        first = false;
+        p = PutEscaped(p, k);
+        *p++ = ':';
+        *p++ = ' ';
+        p = std::to_chars(p, p + 11, v).ptr;
     }
-    return {};
+    std::memcpy(p, "\n}\n", 3);
+    p += 3;
+    return std::string(buf.get(), p);
 }
 
 fs::path PreferencesFile::MoveAside(const fs::path& file) {

@@ -1,7 +1,6 @@
 #pragma once
-// The preferences file: one JSON object of text keys to 32-bit integers, one entry a line.
-// Writing goes to "<file>.tmp", is flushed to the disk, and is then renamed over the file, so
-// a crash or a power cut leaves either the old file or the new one, never a torn one.
+// The preferences file's format: one JSON object of text keys to 32-bit integers, one entry a
+// line, keys in order. PreferencesWriter puts it on the disk.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -22,9 +21,8 @@ public:
     // comes back with `problem` set and no values.
     static ReadResult Read(const std::filesystem::path& file);
 
-    // Writes `values` atomically. `sync`: flush the data and the folder to the disk. Returns an
-    // empty string on success, else what went wrong.
-    static std::string Write(const std::filesystem::path& file, const Values& values, bool sync);
+    // The file's bytes for `values`.
+    static std::string Serialise(const Values& values);
 
     // Renames a bad file to "<file>.corrupt" (or ".corrupt.N" when that is taken). Returns the
     // new name, or empty when the rename failed.

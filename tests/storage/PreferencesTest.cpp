@@ -45,9 +45,12 @@ TEST_F(PreferencesTest, ChangesReachTheDiskAtTheFramesEndAndSurviveARestart) {
         p.SetInt("ключ \"quoted\"\n", 7);
         EXPECT_TRUE(File().empty()) << "not before the frame ends";
         run.Frame();
+        EXPECT_FALSE(p.HasUnsavedChanges()) << "the frame's end wrote them";
+        p.Save();  // waits for the rename that follows on the writer
         EXPECT_NE(File().find("\"bk_tq_ui_key_hint_count\": 4"), std::string::npos) << File();
         p.DeleteKey("gone");
         run.Frame();
+        p.Save();
         EXPECT_EQ(File().find("gone"), std::string::npos);
         ino_t before = Inode();
         p.SetInt("neg", -2147483647 - 1);  // unchanged value
@@ -127,9 +130,33 @@ TEST_F(PreferencesTest, WritesReplaceTheFileWholeAndIgnoreAnUnfinishedOne) {
     EXPECT_EQ(run.prefs->GetInt("a"), 1) << "the unfinished write is not read";
     run.prefs->SetInt("b", 2);
     run.Frame();
+    run.prefs->Save();
     EXPECT_EQ(data.Read("old.json"), old);
     EXPECT_NE(File().find("\"b\": 2"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "preferences.json.tmp"));
+}
+
+TEST_F(PreferencesTest, AWholeUnrenamedSaveIsTakenOver) {
+    // The run before wrote its last save and died before the rename: that save is the newest.
+    data.Write(Preferences::kFileName, "{\"a\": 1}");
+    data.Write(std::string(Preferences::kFileName) + ".tmp", "{\"a\": 2, \"b\": 3}");
+    Run run(data.Path());
+    EXPECT_EQ(run.prefs->GetInt("a"), 2);
+    EXPECT_EQ(run.prefs->GetInt("b"), 3);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "preferences.json.tmp"));
+    EXPECT_NE(File().find("\"b\": 3"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, ChangesInBackToBackFramesAllArrive) {
+    {
+        Run run(data.Path());
+        for (int i = 0; i < 50; ++i) {
+            run.prefs->SetInt("frame", i);
+            run.Frame();
+        }
+    }
+    Run again(data.Path());
+    EXPECT_EQ(again.prefs->GetInt("frame"), 49);
 }
 
 TEST_F(PreferencesTest, KeysThatAreNotUtf8AreRefused) {
