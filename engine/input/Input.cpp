@@ -17,11 +17,11 @@ constexpr float kShakeHz = 8.0f;
 constexpr float kShakeTurnRate = 4.0f;
 
 struct KeyState {
-    unsigned sources = 0;  // bit per KeySource holding the key
-    bool down = false;     // this frame
-    bool up = false;       // this frame
+    unsigned sources = 0;           // bit per KeySource holding the key
+    bool down = false;              // this frame
+    bool up = false;                // this frame
     bool releaseNextFrame = false;  // pressed and released within one frame
-    bool held = false;     // as reported this frame
+    bool held = false;              // as reported this frame
 };
 
 struct KeyEvent {
@@ -73,7 +73,9 @@ bool ValidKey(KeyCode key) {
     return k > 0 && k < kKeyCount;
 }
 
-const KeyState* Key(KeyCode key) { return ValidKey(key) ? &S().keys[static_cast<int>(key)] : nullptr; }
+const KeyState* Key(KeyCode key) {
+    return ValidKey(key) ? &S().keys[static_cast<int>(key)] : nullptr;
+}
 
 float DeadZone(float v) {
     v = Clamp(v, -1.0f, 1.0f);
@@ -107,8 +109,10 @@ void ApplyKeyEvents(State& s) {
             if (!(k.sources & bit)) continue;
             k.sources &= ~bit;
             if (k.sources == 0) {
-                if (k.down) k.releaseNextFrame = true;
-                else k.up = true;
+                if (k.down)
+                    k.releaseNextFrame = true;
+                else
+                    k.up = true;
             }
         }
     }
@@ -145,7 +149,8 @@ void UpdateShake(State& s, float dt) {
         return;
     }
     // A square wave: every reading is a strong one, first pushing toward +x.
-    float sign = (static_cast<int>(std::floor(s.shakeElapsed * kShakeHz * 2.0f)) % 2 == 0) ? 1.0f : -1.0f;
+    float sign =
+        (static_cast<int>(std::floor(s.shakeElapsed * kShakeHz * 2.0f)) % 2 == 0) ? 1.0f : -1.0f;
     s.shakeAccel = {sign * s.shakePeak, sign * s.shakePeak * 0.5f, 0.0f};
     s.shakeRate = {0.0f, 0.0f, sign * kShakeTurnRate};
     s.shakeElapsed += dt;
@@ -156,6 +161,7 @@ Vec3 TurnedOver(Vec3 v) { return {-v.x, -v.y, v.z}; }
 }  // namespace
 
 const char* KeyCodeName(KeyCode key) {
+    // clang-format off
     static const char* const names[] = {
         "None", "Space", "Tab", "Escape", "Return", "Backspace",
         "LeftArrow", "RightArrow", "UpArrow", "DownArrow",
@@ -167,9 +173,16 @@ const char* KeyCodeName(KeyCode key) {
         "GamepadLeftShoulder", "GamepadRightShoulder",
         "DPadUp", "DPadDown", "DPadLeft", "DPadRight",
     };
+    // clang-format on
     static_assert(sizeof(names) / sizeof(names[0]) == kKeyCount, "a name for every key");
     int k = static_cast<int>(key);
     return k >= 0 && k < kKeyCount ? names[k] : "None";
+}
+
+KeyCode KeyCodeFromName(std::string_view name) {
+    for (int k = 1; k < kKeyCount; ++k)
+        if (name == KeyCodeName(static_cast<KeyCode>(k))) return static_cast<KeyCode>(k);
+    return KeyCode::None;
 }
 
 const char* TouchPhaseName(TouchPhase phase) {
@@ -183,9 +196,18 @@ const char* TouchPhaseName(TouchPhase phase) {
     return "Began";
 }
 
-bool Input::GetKeyDown(KeyCode key) { auto* k = Key(key); return k && k->down; }
-bool Input::GetKey(KeyCode key) { auto* k = Key(key); return k && k->held; }
-bool Input::GetKeyUp(KeyCode key) { auto* k = Key(key); return k && k->up; }
+bool Input::GetKeyDown(KeyCode key) {
+    auto* k = Key(key);
+    return k && k->down;
+}
+bool Input::GetKey(KeyCode key) {
+    auto* k = Key(key);
+    return k && k->held;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    auto* k = Key(key);
+    return k && k->up;
+}
 bool Input::AnyKeyDown() {
     for (const auto& k : S().keys)
         if (k.down) return true;
@@ -232,10 +254,18 @@ void Input::InjectKeyDown(KeyCode key, KeySource source) {
 void Input::InjectKeyUp(KeyCode key, KeySource source) {
     if (ValidKey(key)) S().keyEvents.push_back({key, source, false});
 }
-void Input::InjectFingerDown(int fingerId, Vec2 p) { S().touches.Queue(TouchTracker::EventKind::Down, fingerId, p); }
-void Input::InjectFingerMove(int fingerId, Vec2 p) { S().touches.Queue(TouchTracker::EventKind::Move, fingerId, p); }
-void Input::InjectFingerUp(int fingerId, Vec2 p) { S().touches.Queue(TouchTracker::EventKind::Up, fingerId, p); }
-void Input::InjectFingerCancel(int fingerId) { S().touches.Queue(TouchTracker::EventKind::Cancel, fingerId, {}); }
+void Input::InjectFingerDown(int fingerId, Vec2 p) {
+    S().touches.Queue(TouchTracker::EventKind::Down, fingerId, p);
+}
+void Input::InjectFingerMove(int fingerId, Vec2 p) {
+    S().touches.Queue(TouchTracker::EventKind::Move, fingerId, p);
+}
+void Input::InjectFingerUp(int fingerId, Vec2 p) {
+    S().touches.Queue(TouchTracker::EventKind::Up, fingerId, p);
+}
+void Input::InjectFingerCancel(int fingerId) {
+    S().touches.Queue(TouchTracker::EventKind::Cancel, fingerId, {});
+}
 void Input::InjectAxis(const std::string& name, float rawValue) {
     if (!std::isfinite(rawValue)) rawValue = 0;
     S().axisEvents.emplace_back(name, rawValue);

@@ -12,12 +12,14 @@
 // would otherwise miss a quick tap. Sensor values (SetAcceleration, SetGyroGravity...) are levels,
 // not events, and read back at once.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace Torvane::Engine {
 
+// clang-format off
 enum class KeyCode {
     None = 0,
     Space, Tab, Escape, Return, Backspace,
@@ -35,12 +37,15 @@ enum class KeyCode {
     DPadUp, DPadDown, DPadLeft, DPadRight,
     Count
 };
+// clang-format on
 
 // Who holds a key down. A key is held while any source holds it, so a controller button and a
 // keyboard key standing for the same key do not release each other.
 enum class KeySource { Keyboard = 0, Gamepad = 1, Replay = 2, Count };
 
 const char* KeyCodeName(KeyCode key);
+// The key named as KeyCodeName names it ("Space", "F5"); None for any other text.
+KeyCode KeyCodeFromName(std::string_view name);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 const char* TouchPhaseName(TouchPhase phase);

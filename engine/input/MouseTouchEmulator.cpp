@@ -38,8 +38,10 @@ void MouseTouchEmulator::Motion(Vec2 p) {
 }
 
 void MouseTouchEmulator::CtrlChanged(bool held) {
-    if (held && MouseDown() && !MirrorActive()) StartMirror(cursor_);
-    else if (!held && MirrorActive()) EndMirror();
+    if (held && MouseDown() && !MirrorActive())
+        StartMirror(cursor_);
+    else if (!held && MirrorActive())
+        EndMirror();
 }
 
 void MouseTouchEmulator::StartMirror(Vec2 cursor) {
@@ -71,8 +73,10 @@ void MouseTouchEmulator::Wheel(Vec2 cursor, float notches, bool twist) {
         Input::InjectFingerDown(wheelFingers_[1], wheelCenter_ + wheelHalf_);
     }
     wheelIdle_ = 0;
-    if (twist) pendingTurnDegrees_ += notches * kTwistStepDegrees;
-    else pendingSpread_ *= std::pow(kWheelStep, notches);
+    if (twist)
+        pendingTurnDegrees_ += notches * kTwistStepDegrees;
+    else
+        pendingSpread_ *= std::pow(kWheelStep, notches);
 }
 
 void MouseTouchEmulator::Tick(float dt) {

@@ -25,8 +25,8 @@ namespace Torvane::Engine {
 
 class MouseTouchEmulator {
 public:
-    static constexpr float kHalfSpan = 40.0f;        // window points
-    static constexpr float kWheelStep = 1.1f;        // spread factor per notch
+    static constexpr float kHalfSpan = 40.0f;  // window points
+    static constexpr float kWheelStep = 1.1f;  // spread factor per notch
     static constexpr float kTwistStepDegrees = 10.0f;
     static constexpr float kWheelIdleSeconds = 0.4f;
 

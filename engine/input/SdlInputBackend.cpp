@@ -60,7 +60,8 @@ InputWindowInfo InputWindowInfo::Of(SDL_Window* window) {
     if (!window) return info;
     SDL_GetWindowSize(window, &info.windowWidth, &info.windowHeight);
     SDL_GL_GetDrawableSize(window, &info.drawableWidth, &info.drawableHeight);
-    if (SDL_Renderer* r = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(r, &info.drawableWidth, &info.drawableHeight);
+    if (SDL_Renderer* r = SDL_GetRenderer(window))
+        SDL_GetRendererOutputSize(r, &info.drawableWidth, &info.drawableHeight);
     if (info.drawableWidth <= 0 || info.drawableHeight <= 0) {
         info.drawableWidth = info.windowWidth;
         info.drawableHeight = info.windowHeight;
@@ -72,7 +73,8 @@ SdlInputBackend* SdlInputBackend::Install(Engine& engine) {
     InputService::Install(engine);
     if (auto* existing = engine.Service<SdlInputBackend>()) return existing;
     auto* backend = engine.SetService(std::unique_ptr<SdlInputBackend>(new SdlInputBackend()));
-    engine.AddStageHook(Stage::PlatformEvents, [backend] { backend->Tick(Time::UnscaledDeltaTime()); }, kTickOrder);
+    engine.AddStageHook(
+        Stage::PlatformEvents, [backend] { backend->Tick(Time::UnscaledDeltaTime()); }, kTickOrder);
     return backend;
 }
 
@@ -94,8 +96,12 @@ void SdlInputBackend::OpenDevices() {
     for (Uint32 sub : {Uint32{SDL_INIT_GAMECONTROLLER}, Uint32{SDL_INIT_SENSOR}}) {
         if (SDL_WasInit(sub)) continue;
         // Not fatal: the keyboard and mouse work without controllers or sensors.
-        if (SDL_InitSubSystem(sub) == 0) subsystems_ |= sub;
-        else Log::Warning(std::string("Input: no ") + (sub == SDL_INIT_SENSOR ? "sensors" : "game controllers") + ": " + SDL_GetError());
+        if (SDL_InitSubSystem(sub) == 0)
+            subsystems_ |= sub;
+        else
+            Log::Warning(std::string("Input: no ") +
+                         (sub == SDL_INIT_SENSOR ? "sensors" : "game controllers") + ": " +
+                         SDL_GetError());
     }
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
         for (int i = 0; i < SDL_NumJoysticks(); ++i)
@@ -105,8 +111,10 @@ void SdlInputBackend::OpenDevices() {
         for (int i = 0; i < SDL_NumSensors(); ++i) {
             SDL_SensorType type = SDL_SensorGetDeviceType(i);
             if (type != SDL_SENSOR_ACCEL && type != SDL_SENSOR_GYRO) continue;
-            if (SDL_Sensor* s = SDL_SensorOpen(i)) sensors_[SDL_SensorGetInstanceID(s)] = s;
-            else Log::Warning(std::string("Input: cannot open a motion sensor: ") + SDL_GetError());
+            if (SDL_Sensor* s = SDL_SensorOpen(i))
+                sensors_[SDL_SensorGetInstanceID(s)] = s;
+            else
+                Log::Warning(std::string("Input: cannot open a motion sensor: ") + SDL_GetError());
         }
     }
 }
@@ -141,7 +149,8 @@ KeyCode SdlInputBackend::KeyFromScancode(SDL_Scancode sc) {
 }
 
 Vec2 SdlInputBackend::WindowToScreen(int x, int y, const InputWindowInfo& w) {
-    if (w.windowWidth <= 0 || w.windowHeight <= 0) return {static_cast<float>(x), static_cast<float>(-y)};
+    if (w.windowWidth <= 0 || w.windowHeight <= 0)
+        return {static_cast<float>(x), static_cast<float>(-y)};
     float sx = static_cast<float>(w.drawableWidth) / static_cast<float>(w.windowWidth);
     float sy = static_cast<float>(w.drawableHeight) / static_cast<float>(w.windowHeight);
     // The top row of the window is the last pixel row from the bottom.
@@ -151,12 +160,11 @@ Vec2 SdlInputBackend::WindowToScreen(int x, int y, const InputWindowInfo& w) {
 void SdlInputBackend::HandleEvent(const SDL_Event& event, const InputWindowInfo& window) {
     if (!devicesOpened_ && SDL_WasInit(SDL_INIT_VIDEO)) OpenDevices();
     if (window.windowWidth > 0)
-        mouse_.SetPixelScale(static_cast<float>(window.drawableWidth) / static_cast<float>(window.windowWidth));
+        mouse_.SetPixelScale(static_cast<float>(window.drawableWidth) /
+                             static_cast<float>(window.windowWidth));
     switch (event.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            HandleKey(event.key);
-            break;
+        case SDL_KEYUP: HandleKey(event.key); break;
         // Touch screens also send mouse events made from the first finger; the finger events
         // already carry that touch.
         case SDL_MOUSEBUTTONDOWN:
@@ -171,43 +179,38 @@ void SdlInputBackend::HandleEvent(const SDL_Event& event, const InputWindowInfo&
                 mouse_.ButtonUp(WindowToScreen(event.button.x, event.button.y, window));
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID) mouse_.Motion(WindowToScreen(event.motion.x, event.motion.y, window));
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                mouse_.Motion(WindowToScreen(event.motion.x, event.motion.y, window));
             break;
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
-            float notches = event.wheel.preciseY != 0 ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+            float notches = event.wheel.preciseY != 0 ? event.wheel.preciseY
+                                                      : static_cast<float>(event.wheel.y);
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
             bool shift = keyboardHeld_[static_cast<int>(KeyCode::LeftShift)] ||
                          keyboardHeld_[static_cast<int>(KeyCode::RightShift)];
-            mouse_.Wheel(WindowToScreen(event.wheel.mouseX, event.wheel.mouseY, window), notches, shift);
+            mouse_.Wheel(WindowToScreen(event.wheel.mouseX, event.wheel.mouseY, window), notches,
+                         shift);
             break;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            HandleFinger(event.tfinger, window);
-            break;
-        case SDL_CONTROLLERDEVICEADDED:
-            AddPad(event.cdevice.which);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            RemovePad(event.cdevice.which);
-            break;
+        case SDL_FINGERUP: HandleFinger(event.tfinger, window); break;
+        case SDL_CONTROLLERDEVICEADDED: AddPad(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: RemovePad(event.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            HandlePadButton(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+            HandlePadButton(event.cbutton.which, event.cbutton.button,
+                            event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION:
             HandlePadAxis(event.caxis.which, event.caxis.axis, event.caxis.value);
             break;
-        case SDL_SENSORUPDATE:
-            HandleSensor(event.sensor);
-            break;
+        case SDL_SENSORUPDATE: HandleSensor(event.sensor); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -221,8 +224,10 @@ void SdlInputBackend::HandleKey(const SDL_KeyboardEvent& e) {
     bool& held = keyboardHeld_[static_cast<int>(key)];
     if (held == down) return;
     held = down;
-    if (down) Input::InjectKeyDown(key, KeySource::Keyboard);
-    else Input::InjectKeyUp(key, KeySource::Keyboard);
+    if (down)
+        Input::InjectKeyDown(key, KeySource::Keyboard);
+    else
+        Input::InjectKeyUp(key, KeySource::Keyboard);
 
     if (IsCtrl(key)) {
         mouse_.CtrlChanged(keyboardHeld_[static_cast<int>(KeyCode::LeftControl)] ||
@@ -235,7 +240,8 @@ void SdlInputBackend::HandleKey(const SDL_KeyboardEvent& e) {
 void SdlInputBackend::HandleFinger(const SDL_TouchFingerEvent& e, const InputWindowInfo& w) {
     auto key = std::make_pair(e.touchId, e.fingerId);
     // Finger coordinates are 0..1 across the window, top-left origin.
-    Vec2 p{e.x * static_cast<float>(w.drawableWidth), (1.0f - e.y) * static_cast<float>(w.drawableHeight)};
+    Vec2 p{e.x * static_cast<float>(w.drawableWidth),
+           (1.0f - e.y) * static_cast<float>(w.drawableHeight)};
     auto it = touchFingers_.find(key);
     if (e.type == SDL_FINGERDOWN) {
         if (it != touchFingers_.end()) return;
@@ -256,7 +262,8 @@ void SdlInputBackend::HandleFinger(const SDL_TouchFingerEvent& e, const InputWin
 void SdlInputBackend::AddPad(int deviceIndex) {
     SDL_GameController* gc = SDL_GameControllerOpen(deviceIndex);
     if (!gc) {
-        Log::Warning(std::string("Input: cannot open game controller ") + std::to_string(deviceIndex) + ": " + SDL_GetError());
+        Log::Warning(std::string("Input: cannot open game controller ") +
+                     std::to_string(deviceIndex) + ": " + SDL_GetError());
         return;
     }
     SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
@@ -306,9 +313,12 @@ void SdlInputBackend::HandlePadButton(SDL_JoystickID which, int button, bool dow
 
 void SdlInputBackend::HandlePadAxis(SDL_JoystickID which, int axis, Sint16 value) {
     Pad& pad = pads_[which];
-    if (axis == SDL_CONTROLLER_AXIS_LEFTX) pad.leftX = StickValue(value);
-    else if (axis == SDL_CONTROLLER_AXIS_LEFTY) pad.leftY = StickValue(value);
-    else return;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX)
+        pad.leftX = StickValue(value);
+    else if (axis == SDL_CONTROLLER_AXIS_LEFTY)
+        pad.leftY = StickValue(value);
+    else
+        return;
     UpdateSticks();
 }
 

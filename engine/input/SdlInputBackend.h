@@ -12,7 +12,8 @@
 //   Touch screen  SDL finger events, ids from the same pool as the mouse's.
 //   Controllers   SDL game controllers, hot-plugged: left stick and d-pad drive "Horizontal" and
 //                 "Vertical"; A = Space (jump), X = E (interact), Back and Start = Escape, either
-//                 shoulder = Tab (switch character). Every button also presses its own Gamepad* key.
+//                 shoulder = Tab (switch character). Every button also presses its own Gamepad*
+//                 key.
 //   Sensors       a phone's accelerometer and gyroscope, when SDL offers them.
 // Losing the window focus releases every key and cancels every finger, so none stays stuck.
 #include <SDL.h>

@@ -31,8 +31,8 @@ private:
     struct Finger {
         Touch touch;
         Vec2 lastFramePos;
-        bool began = false;     // went down this frame
-        bool closed = false;    // shows Ended/Canceled this frame
+        bool began = false;       // went down this frame
+        bool closed = false;      // shows Ended/Canceled this frame
         bool endPending = false;  // lifted in its Began frame: ends next frame
         TouchPhase pendingPhase = TouchPhase::Ended;
         Vec2 pendingPos;
