@@ -84,7 +84,9 @@ public:
 
     static int TouchCount();
     static Touch GetTouch(int index);  // 0 <= index < TouchCount(); otherwise a default Touch
-    static const std::vector<Touch>& Touches();  // in the order the fingers went down
+    // In the order the fingers went down. The list and FindTouch's pointer stay valid until the
+    // next BeginFrame.
+    static const std::vector<Touch>& Touches();
     // The touch of `fingerId` this frame, or null.
     static const Touch* FindTouch(int fingerId);
 
