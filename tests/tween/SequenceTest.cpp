@@ -70,6 +70,15 @@ TEST_F(TweenFixture, SequencesPlaceTheirItemsOnOneTimeline) {
              return Sequence::Create().Append(MoveX(n, 1, 0.5f)).Append(MoveY(n, 1, 0.5f)).SetLoops(2, LoopType::Yoyo);
          },
          {{0.75, 1, 0.5f, ""}, {1.25, 1, 0.5f, ""}, {1.75, 0.5f, 0, ""}, {2, 0, 0, ""}}},
+        {"yoyo passes a callback both ways",
+         [](Node* n, std::string& ev) {
+             return Sequence::Create()
+                 .Append(MoveX(n, 1, 0.5f))
+                 .InsertCallback(0.25f, [&ev] { ev += "k"; })
+                 .SetLoops(2, LoopType::Yoyo);
+         },
+         {{0.25 - 1.0 / 128, 0.484375f, 0, ""}, {0.5, 1, 0, "k"}, {0.75 - 1.0 / 128, 0.515625f, 0, "k"},
+          {0.75, 0.5f, 0, "kk"}, {1, 0, 0, "kk"}}},
         {"a looping flip-book step (endless) keeps time",
          [](Node*, std::string& ev) {
              return Sequence::Create().AppendInterval(0.2f).AppendCallback([&ev] { ev += "s"; }).SetLoops(-1);
@@ -103,6 +112,22 @@ TEST_F(TweenFixture, ASequenceIsKilledByItsTargetAndStopsItsItems) {
     EXPECT_FALSE(held.IsActive());
     StepTo(2);
     EXPECT_NEAR(X(), 0.5f, 1e-4);
+}
+
+TEST_F(TweenFixture, KillingATargetInsideASequenceLetsTheRestRun) {
+    Node* other = engine.GetScene().CreateNode("other");
+    bool completed = false;
+    Sequence s = Sequence::Create()
+                     .Append(MoveX(node, 1, 1))
+                     .Join(Tween::LocalMoveX(other, 1, 1).SetEase(Ease::Linear))
+                     .OnComplete([&] { completed = true; });
+    StepTo(0.5);
+    EXPECT_EQ(Tween::Kill(node), 1);
+    EXPECT_TRUE(s.IsActive());
+    StepTo(1);
+    EXPECT_NEAR(X(), 0.5f, 1e-4);
+    EXPECT_NEAR(other->LocalPosition().x, 1, 1e-4);
+    EXPECT_TRUE(completed);
 }
 
 TEST_F(TweenFixture, ASequenceCannotBeEditedOnceRunning) {
