@@ -8,3 +8,10 @@ function(torvane_glob_sources out)
   endforeach()
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
+
+# Every translation unit of the project includes the JSON reader, the reflection headers and most
+# of the standard library; compiling them once per target keeps rebuilds and CI quick.
+function(torvane_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    <nlohmann/json.hpp> <functional> <memory> <string> <vector> <unordered_map> <map> <algorithm>)
+endfunction()
