@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -33,6 +34,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Camera>("Camera");
     registry.Register<SpriteRenderer>("SpriteRenderer");
     registry.Register<SkeletonAnimation>("SkeletonAnimation");
+    registry.Register<SkeletonRenderer>("SkeletonRenderer");
     registry.Register<Rigidbody2D>("Rigidbody2D");
     registry.Register<BoxCollider2D>("BoxCollider2D");
     registry.Register<CapsuleCollider2D>("CapsuleCollider2D");
