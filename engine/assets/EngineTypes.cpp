@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFit.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -32,6 +33,7 @@ namespace Torvane::Engine {
 void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<AudioSource>("AudioSource");
     registry.Register<Camera>("Camera");
+    registry.Register<CameraFit>("CameraFit");
     registry.Register<SpriteRenderer>("SpriteRenderer");
     registry.Register<SkeletonAnimation>("SkeletonAnimation");
     registry.Register<SkeletonRenderer>("SkeletonRenderer");

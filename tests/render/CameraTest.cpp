@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFit.h"
 #include "engine/render/Screen.h"
 
 using namespace Torvane::Engine;
@@ -100,4 +101,23 @@ TEST(Camera, MainIsTheActiveCameraOfLowestDepth) {
     EXPECT_EQ(Camera::Main(), b);
     b->GetNode()->SetActive(false);
     EXPECT_EQ(Camera::Main(), a);
+}
+
+TEST(Camera, FitShowsTheWholeContentOnAnyAspect) {
+    // 16:9 shows 10.8 units of height; 4:3 must widen to the 19.2 units of width; 21:9 keeps the
+    // height and shows more width.
+    EXPECT_NEAR(CameraFit::SizeFor({19.2f, 10.8f}, 16.0f / 9.0f), 5.4f, 1e-5f);
+    EXPECT_NEAR(CameraFit::SizeFor({19.2f, 10.8f}, 4.0f / 3.0f), 7.2f, 1e-5f);
+    EXPECT_NEAR(CameraFit::SizeFor({19.2f, 10.8f}, 21.0f / 9.0f), 5.4f, 1e-5f);
+    // A banner below the field adds its height to what must show.
+    EXPECT_NEAR(CameraFit::SizeFor({19.2f, 10.8f + 1.5f}, 16.0f / 9.0f), 6.15f, 1e-5f);
+
+    ScreenGuard g;
+    Screen::SetSize(1024, 768);
+    Engine engine;
+    Node* n = engine.GetScene().CreateNode("Cam");
+    auto* cam = n->AddComponent<Camera>();
+    n->AddComponent<CameraFit>();
+    engine.Frame(1.0 / 120.0);
+    EXPECT_NEAR(cam->HalfWidth(), 9.6f, 1e-4f);
 }
