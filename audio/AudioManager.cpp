@@ -5,6 +5,7 @@
 #include "audio/AudioSwitches.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Node.h"
+#include "engine/log/Log.h"
 
 namespace Torvane::Manager {
 
@@ -30,11 +31,26 @@ void AudioManager::Awake() {
     AudioSource* screen = SoundPlayer.Get();
     if (!screen) screen = GetNode()->AddComponent<AudioSource>();
     sound_.Use(screen);
-    if (!bgm && !bgmKey.empty()) bgm = LoadClip(bgmKey);
 
     FixPlayBgmState(AudioSwitches::MusicOn());
     FixPlaySoundState(AudioSwitches::SoundEffectsOn());
-    PlayMusic(bgm);
+    if (bgm || bgmKey.empty()) {
+        PlayMusic(bgm);
+        return;
+    }
+    // The music takes a while to synthesise: it is read on the asset worker and starts when
+    // ready, as if the scene had given it at creation.
+    AudioService* service = AudioService::Current();
+    if (!service) return;
+    Engine::Ref<AudioManager> self(this);
+    service->Clips().LoadAsync(
+        bgmKey,
+        [self](AudioClipPtr clip) {
+            if (!self || Am != self.Get() || self->bgm) return;
+            self->bgm = clip;
+            PlayMusic(clip);
+        },
+        [](const Engine::LoadError& e) { Engine::Log::Error("the background music failed to load: " + std::string(e.what())); });
 }
 
 void AudioManager::OnDestroy() {

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/AudioSwitches.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "tests/audio/AudioFixture.h"
@@ -217,6 +218,27 @@ TEST_F(AudioManagerTest, LoadsItsMusicByKey) {
     ASSERT_TRUE(am->bgm);
     EXPECT_TRUE(audio->Music().IsPlaying());
     EXPECT_EQ(audio->Music().Clip()->Key(), "Audio/theme.music.json");
+    node->Destroy();
+    Step();
+}
+
+TEST_F(AudioManagerTest, MusicLoadedThroughTheAssetStoreStartsWhenReady) {
+    Engine::AssetStore::Options o;
+    o.contentDir = TORVANE_SOURCE_CONTENT;
+    o.waitForLoads = true;
+    Engine::AssetStore::Install(engine, o);
+    prefs->SetInt("bk_tq_ui_key_bgm_state", 1);
+    Engine::Node* node = engine.GetScene().CreateNode("AudioManager");
+    node->SetActive(false);
+    auto* am = node->AddComponent<AudioManager>();
+    am->bgmKey = "Audio/theme.music.json";
+    node->SetActive(true);
+    EXPECT_TRUE(AudioManager::IsPlayedMusic()) << "switched on at creation";
+    EXPECT_FALSE(audio->Music().IsPlaying()) << "nothing to play yet";
+    Step(2);
+    ASSERT_TRUE(am->bgm);
+    EXPECT_TRUE(audio->Music().IsPlaying());
+    EXPECT_EQ(audio->Music().Clip(), am->bgm);
     node->Destroy();
     Step();
 }
