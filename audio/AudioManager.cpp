@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/AudioSwitches.h"
+#include "data/UIData.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Node.h"
 #include "engine/log/Log.h"
@@ -32,8 +32,8 @@ void AudioManager::Awake() {
     if (!screen) screen = GetNode()->AddComponent<AudioSource>();
     sound_.Use(screen);
 
-    FixPlayBgmState(AudioSwitches::MusicOn());
-    FixPlaySoundState(AudioSwitches::SoundEffectsOn());
+    FixPlayBgmState(database::UIData::IsBgmState());
+    FixPlaySoundState(database::UIData::IsMusicState());
     if (bgm || bgmKey.empty()) {
         PlayMusic(bgm);
         return;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
-#include "audio/AudioSwitches.h"
+#include "data/UIData.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -13,7 +13,7 @@
 using namespace Torvane;
 using Engine::AudioSource;
 using Manager::AudioManager;
-using Manager::AudioSwitches;
+using database::UIData;
 using Testing::AudioFixture;
 
 namespace {
@@ -36,8 +36,8 @@ protected:
 
     // As the settings page saves them.
     void Save(bool sound, bool music) {
-        prefs->SetInt("bk_tq_ui_key_music_state", sound ? 1 : 0);
-        prefs->SetInt("bk_tq_ui_key_bgm_state", music ? 1 : 0);
+        UIData::SetMusicState(sound);
+        UIData::SetBgmState(music);
     }
 
     // The start scene's manager with the saved switches `sound` and `music`.
@@ -77,22 +77,6 @@ TEST_F(AudioManagerTest, NewInstallationPlaysEffectsButNoMusic) {
     AudioManager::PlaySound(win, false);
     EXPECT_TRUE(am->SoundPlayback()->IsPlaying());
     EXPECT_EQ(am->SoundPlayback()->Clip(), win);
-}
-
-TEST(AudioSwitchesTest, OnlyAStoredOneIsOn) {
-    Torvane::Test::ScratchDir data;
-    Engine::Engine engine;
-    EXPECT_TRUE(AudioSwitches::SoundEffectsOn()) << "no store: the defaults";
-    EXPECT_FALSE(AudioSwitches::MusicOn());
-    Engine::Preferences::Options o;
-    o.dataDir = data.Path();
-    auto& prefs = Engine::Preferences::Install(engine, o);
-    EXPECT_TRUE(AudioSwitches::SoundEffectsOn());
-    EXPECT_FALSE(AudioSwitches::MusicOn());
-    prefs.SetInt("bk_tq_ui_key_music_state", 2);
-    prefs.SetInt("bk_tq_ui_key_bgm_state", 1);
-    EXPECT_FALSE(AudioSwitches::SoundEffectsOn());
-    EXPECT_TRUE(AudioSwitches::MusicOn());
 }
 
 TEST_F(AudioManagerTest, MusicSavedOnStartsAtCreation) {
@@ -209,7 +193,7 @@ TEST_F(AudioManagerTest, PlaysOnThePlayersTheSceneGivesIt) {
 }
 
 TEST_F(AudioManagerTest, LoadsItsMusicByKey) {
-    prefs->SetInt("bk_tq_ui_key_bgm_state", 1);
+    UIData::SetBgmState(true);
     Engine::Node* node = engine.GetScene().CreateNode("AudioManager");
     node->SetActive(false);
     auto* am = node->AddComponent<AudioManager>();
@@ -227,7 +211,7 @@ TEST_F(AudioManagerTest, MusicLoadedThroughTheAssetStoreStartsWhenReady) {
     o.contentDir = TORVANE_SOURCE_CONTENT;
     o.waitForLoads = true;
     Engine::AssetStore::Install(engine, o);
-    prefs->SetInt("bk_tq_ui_key_bgm_state", 1);
+    UIData::SetBgmState(true);
     Engine::Node* node = engine.GetScene().CreateNode("AudioManager");
     node->SetActive(false);
     auto* am = node->AddComponent<AudioManager>();
