@@ -170,8 +170,9 @@ void PhysicsWorld::PushTransforms() {
             RebuildCollider(c);
             continue;
         }
-        if (!rb && !c.ownBody_) {
-            // Waiting for its body, or no valid shape: nothing to follow.
+        if (c.fixtures_.empty()) {
+            // No valid shape yet: a new scale may give it one.
+            if (!rb || rb->body_) RebuildCollider(c);
             continue;
         }
         Node* bodyNode = rb ? rb->GetNode() : n;

@@ -137,10 +137,14 @@ TEST_F(QueryTest, BadInputsLogAndFindNothing) {
     Steps(2);
     EXPECT_TRUE(log.Has("not finite"));
     EXPECT_TRUE(std::isfinite(b->GetComponent<Rigidbody2D>()->Position().x));
-    // A fixed box size later becomes valid: the fixture appears.
+    // A fixed size, or a scale that becomes valid, brings the fixture.
     auto* box = S().Find("zero box")->GetComponent<BoxCollider2D>();
     box->SetSize({1, 1});
     EXPECT_TRUE(box->HasShapes());
+    Node* flat = S().Find("zero-scale node");
+    flat->SetLocalScale({1, 1, 1});
+    Steps(1);
+    EXPECT_TRUE(flat->GetComponent<BoxCollider2D>()->HasShapes());
 }
 
 TEST_F(QueryTest, ConcavePolygonIsCutAndQueriedAsOne) {

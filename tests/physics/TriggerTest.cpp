@@ -77,6 +77,12 @@ TEST_F(TriggerTest, DisablingTheVisitorSendsTheSensorItsExitAtOnce) {
     ball->GetComponent<CircleCollider2D>()->SetEnabled(true);
     Steps(2);
     EXPECT_EQ(sensorLog->triggerEnter, 2);
+    // Without its body the ball is a static collider, which a static sensor does not sense.
+    ball->GetComponent<Rigidbody2D>()->Destroy();
+    Steps(1);
+    EXPECT_EQ(sensorLog->triggerExit, 2);
+    EXPECT_EQ(ball->GetComponent<CircleCollider2D>()->AttachedRigidbody(), nullptr);
+    EXPECT_TRUE(ball->GetComponent<CircleCollider2D>()->HasShapes());
 }
 
 TEST_F(TriggerTest, TurningATriggerSolidEndsTheOverlapAndCollides) {
