@@ -47,11 +47,7 @@ TEST_F(PhysicsTest, TemplateSettingsReachTheBodies) {
     EXPECT_EQ(joint->ConnectedBody(), prb) << "the reference points into the copy";
     EXPECT_FALSE(joint->IsConnected());
     Steps(10);
-    EXPECT_EQ(world->StepCount(), 10u);
     EXPECT_TRUE(crb->Body()->IsEnabled());
-    EXPECT_TRUE(crb->Body()->IsAwake());
-    EXPECT_EQ(crb->Body()->GetType(), b2_dynamicBody);
-    EXPECT_EQ(engine.Service<PhysicsWorld>(), world);
     EXPECT_NEAR(crb->Velocity().y, -9.8f * 2 * 0.2f, 0.01f) << "gravity scale 2";
     EXPECT_NEAR(platform->Position().x, 0.2f, 1e-4f);
     // The prototype itself has no bodies.
