@@ -3,7 +3,8 @@
 // their own, are its shapes. Units: world units (metres), seconds, degrees; mass in kilograms.
 //
 // The body lives while the component is active and enabled in a scene with a PhysicsWorld;
-// settings made before that are kept and applied when it is made. Moving the node teleports
+// settings made before that are kept and applied when it is made. While it is disabled its
+// colliders have no shapes (they do not fall back to a static body); destroyed, they do. Moving the node teleports
 // the body at the next fixed step (velocity kept); the body's pose is written back to the node
 // after every step.
 #include <cstdint>

@@ -55,6 +55,25 @@ TEST_F(PhysicsTest, MovingNodeTeleportsBodyAndKeepsVelocity) {
     EXPECT_EQ(rb->Velocity(), Vec2(1, 0));
 }
 
+TEST_F(PhysicsTest, MovePositionSweepsAKinematicBodyAndForcesAct) {
+    Physics2D::SetGravity({0, 0});
+    Node* k = Box("Pusher", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic);
+    Node* d = Box("Pushed", {1.2f, 0}, {1, 1}, RigidbodyType2D::Dynamic);
+    auto* krb = k->GetComponent<Rigidbody2D>();
+    krb->MovePosition({0.5f, 0});
+    Steps(1);
+    EXPECT_NEAR(k->Position().x, 0.5f, 1e-4f);
+    EXPECT_EQ(krb->Velocity(), Vec2(0, 0)) << "the velocity MovePosition used is taken back";
+    Steps(2);
+    EXPECT_GT(d->GetComponent<Rigidbody2D>()->Velocity().x, 0.1f) << "the sweep pushed the box";
+    auto* drb = d->GetComponent<Rigidbody2D>();
+    drb->SetMass(2);
+    Vec2 v = drb->Velocity();
+    drb->AddForce({0, 10});  // over one step: dv = F / m * dt
+    Steps(1);
+    EXPECT_NEAR(drb->Velocity().y - v.y, 10.0f / 2 * 0.02f, 1e-4f);
+}
+
 TEST_F(PhysicsTest, BodyOnMovingPlatformRidesWhenParented) {
     // A kinematic platform moving right, a box resting on it with no friction, so only the
     // parenting carries it.
