@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/SdlInputBackend.h"
+#include "engine/input/InputService.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderService.h"
@@ -22,6 +23,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/TweenService.h"
 #include "game/GameTypes.h"
+#include "ui/MainUI.h"
 
 namespace Torvane::App {
 
@@ -46,6 +48,7 @@ void Boot::InstallServices() {
     prefs.dataDir = options_.dataDir;
     Preferences::Install(*engine_, prefs);
 
+    InputService::Install(*engine_);
     PhysicsWorld::Install(*engine_);
 
     // Headless runs are silent; a desktop run without a sound card falls back to silence too.
@@ -103,7 +106,27 @@ bool Boot::Start() {
         Log::Error(error_);
         return false;
     }
+    if (HomeUI::MainUI* ui = HomeUI::MainUI::Current()) {
+        Engine::Engine* engine = engine_.get();
+        const bool exitOnResult = options_.exitOnResult;
+        ui->SetGameOverListener([engine, exitOnResult](const HomeUI::MainUI::GameOver& over) {
+            Log::Info(std::string("level result: ") + (over.success ? "won" : "lost") +
+                      (over.obsName.empty() ? "" : " (" + over.obsName + ")"));
+            if (exitOnResult) engine->RequestQuit(over.success ? 0 : kExitLost);
+        });
+    }
+    if (options_.levelChapter >= 0 && !StartLevel(options_.levelChapter, options_.levelNumber)) return false;
     return true;
+}
+
+bool Boot::StartLevel(int chapterId, int levelNumber) {
+    HomeUI::MainUI* ui = HomeUI::MainUI::Current();
+    if (!ui) {
+        error_ = "the start scene has no main UI to start a level with";
+        Log::Error(error_);
+        return false;
+    }
+    return ui->LoadGameLevel(chapterId, levelNumber - 1);
 }
 
 int Boot::RunHeadless(bool realTime) {

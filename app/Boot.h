@@ -14,6 +14,7 @@ public:
     static constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
     static constexpr const char* kDemoScene = "Demo/Demo.prefab";
     static constexpr double kHeadlessFrame = 1.0 / 120.0;
+    static constexpr int kExitLost = 3;
 
     explicit Boot(Options options);
     ~Boot();
@@ -22,6 +23,9 @@ public:
     // scene. False when the scene cannot be loaded or the window cannot be opened; the reason is
     // logged and kept in Error().
     bool Start();
+    // Starts a level as the player would from the level list: `levelNumber` counts from 1. Waits
+    // for the catalogue when it has not loaded yet. False for a place the catalogue lacks.
+    bool StartLevel(int chapterId, int levelNumber);
     // Runs frames of exactly 1/120 s: `frames` of them (-1: until the game asks to quit).
     // `realTime` paces them at 120 a second instead of as fast as they run. Returns the
     // process's exit code.

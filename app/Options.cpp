@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <vector>
@@ -59,6 +60,24 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v, std::string& e) { return ParseSize(v, o.height, "--height", e); }},
         {"--fullscreen", nullptr, "open the window fullscreen (F11 toggles)",
          [](Options& o, const std::string&, std::string&) { return o.fullscreen = true; }},
+        {"--level", "CHAPTER:N", "start level N (1 is the first) of CHAPTER (brain, plot, or a chapter id)",
+         [](Options& o, const std::string& v, std::string& e) {
+             auto colon = v.find(':');
+             std::string chapter = colon == std::string::npos ? std::string() : v.substr(0, colon);
+             std::string number = colon == std::string::npos ? std::string() : v.substr(colon + 1);
+             for (auto& ch : chapter) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+             if (chapter == "brain")
+                 o.levelChapter = 1;
+             else if (chapter == "plot")
+                 o.levelChapter = 0;
+             else if (!ParseInt(chapter, o.levelChapter) || o.levelChapter < 0)
+                 o.levelChapter = -2;
+             if (o.levelChapter >= 0 && ParseInt(number, o.levelNumber) && o.levelNumber >= 1) return true;
+             e = "--level needs CHAPTER:N with CHAPTER brain, plot or an id and N from 1, not '" + v + "'";
+             return false;
+         }},
+        {"--exit-on-result", nullptr, "exit when the level ends: code 0 won, 3 lost",
+         [](Options& o, const std::string&, std::string&) { return o.exitOnResult = true; }},
         {"--help", nullptr, "show this help",
          [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     };

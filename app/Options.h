@@ -16,6 +16,9 @@ struct Options {
     int width = 0;          // window size in points, or headless target in pixels; 0: default
     int height = 0;
     bool fullscreen = false;
+    int levelChapter = -1;  // --level: chapter id (plot 0, brain 1); -1: start at home
+    int levelNumber = 0;    // --level: the level as the player counts it (1 is the first)
+    bool exitOnResult = false;  // exit when the level ends: 0 won, 3 lost
     bool help = false;
 };
 

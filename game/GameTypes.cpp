@@ -4,11 +4,15 @@
 #include "bridge/HandleLogManager.h"
 #include "bridge/NativeBridgeManager.h"
 #include "game/catalogue/BuildConfig.h"
+#include "game/levels/BrainLvT1.h"
+#include "game/levels/BrainLvT2.h"
 #include "game/play/GameControl.h"
 #include "game/play/PlayerFlagBean.h"
 #include "game/play/RescueGame.h"
 #include "game/player/BasePlayer.h"
+#include "game/player/ControlUI.h"
 #include "game/player/KeyboardInput.h"
+#include "ui/MainUI.h"
 
 namespace Torvane::Game {
 
@@ -22,6 +26,10 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<PlayerFlagBean>("PlayerFlagBean");
     registry.Register<BasePlayer>("BasePlayer");
     registry.Register<KeyboardInput>("KeyboardInput");
+    registry.Register<ControlUI>("ControlUI");
+    registry.Register<HomeUI::MainUI>("MainUI");
+    registry.Register<BrainLvT1>("BrainLvT1");
+    registry.Register<BrainLvT2>("BrainLvT2");
 }
 
 }  // namespace Torvane::Game

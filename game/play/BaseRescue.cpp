@@ -10,6 +10,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "game/catalogue/LoadUtil.h"
 #include "game/catalogue/PathConstant.h"
 #include "game/obstacles/ObsBase.h"
@@ -68,8 +70,14 @@ void BaseRescue::IgnorePlayersCollisions() {
 void BaseRescue::AddTouchObsEvent() {
     Node* zoom = GetNode()->CreateChild("SceneZoom");
     zoom->SetSiblingIndex(0);
-    // The pinch handler (with its trigger box, offset (2.5, 0), size (10, 20)) reports through
-    // OnSceneZoom; its first report is the initial scale.
+    int layer = Engine::Physics2D::NameToLayer("Trigger");
+    if (layer >= 0) zoom->SetLayer(layer);
+    auto* area = zoom->AddComponent<Engine::BoxCollider2D>();
+    area->SetTrigger(true);
+    area->SetOffset({2.5f, 0});
+    area->SetSize({10, 20});
+    // The pinch handler on the area reports through OnSceneZoom; its first report, made as it
+    // is attached, is the initial scale.
     OnSceneZoom(_initScale, true);
 }
 

@@ -552,7 +552,7 @@ void GameControl::RunTriggerEvent(const TriggerBean& triggerBean, OnCallback onC
 
 void GameControl::RunEvents(std::shared_ptr<Run> run, bool afterResult) {
     run->afterResult = afterResult;
-    LogUtil::LogInfo("Trigger", static_cast<int>(run->trigger._triggerType), run->trigger._events.size());
+    LogUtil::LogInfo("RunTrigger", Bean::TriggerTypeName(run->trigger._triggerType), run->trigger._events.size());
     if (run->trigger._events.empty()) {
         if (run->onCallback) run->onCallback();
         if (BaseRescue* root = _rescueGame.Get(); root && RunAlive(*run)) root->OnRunTriggerEventEnd(run->trigger);
@@ -592,7 +592,7 @@ void GameControl::ReallyRunTriggerEvent(std::shared_ptr<Run> run, size_t index) 
     if (e._eventType != EventType::Guide && e._eventType != EventType::ShowControlUI && e._eventType != EventType::DoMutual &&
         !e._canControl)
         FixControlUi(false);
-    LogUtil::LogInfo("TriggerEvent", index, static_cast<int>(e._eventType));
+    LogUtil::LogInfo("TriggerEvent", index, Bean::EventTypeName(e._eventType));
     Engine::Ref<GameControl> self(this);
     auto next = [self, run, index] {
         if (GameControl* me = self.Get()) me->NextEvent(run, index);

@@ -41,11 +41,4 @@ public:
     virtual bool GetTriggerRoleState(Bean::RoleState& out) const = 0;
 };
 
-// An edge wall of the play field: solid, or a trigger that lets everything through.
-class IEdgeWall {
-public:
-    virtual ~IEdgeWall() = default;
-    virtual void SetWallTrigger(bool isTrigger) = 0;
-};
-
 }  // namespace Torvane::Game

@@ -5,7 +5,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/play/ILevelActors.h"
 
 namespace Torvane::Game {
 
@@ -31,9 +30,9 @@ void LevelPhysics::IgnoreCollisions(Engine::Node* a, Engine::Node* b) {
             if (!ca->IsTrigger() && !cb->IsTrigger()) Engine::Physics2D::IgnoreCollision(*ca, *cb);
 }
 
-void LevelPhysics::SetWallTrigger(Engine::Node* wall, bool isTrigger) {
-    if (!wall) return;
-    for (IEdgeWall* w : wall->GetComponentsInChildren<IEdgeWall>(true)) w->SetWallTrigger(isTrigger);
+void LevelPhysics::SetWallTrigger(Engine::Node* walls, bool isTrigger) {
+    if (!walls) return;
+    for (Engine::Collider2D* c : walls->GetComponentsInChildren<Engine::Collider2D>(true)) c->SetTrigger(isTrigger);
 }
 
 }  // namespace Torvane::Game

@@ -20,8 +20,8 @@ public:
     static bool GyroEnabled();
     // Every solid collider below `a` ignores every solid collider below `b`.
     static void IgnoreCollisions(Engine::Node* a, Engine::Node* b);
-    // The wall's solid collider becomes a trigger (let everything through) or solid again.
-    static void SetWallTrigger(Engine::Node* wall, bool isTrigger);
+    // Every collider below `walls` becomes a trigger (lets everything through) or solid again.
+    static void SetWallTrigger(Engine::Node* walls, bool isTrigger);
 };
 
 }  // namespace Torvane::Game

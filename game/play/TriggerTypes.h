@@ -30,4 +30,8 @@ enum class RoleState : int32_t { Kill = 0, NoAttack = 1, Irritable = 2 };
 enum class ActionType : int32_t { Static = 0, Move = 1 };
 enum class Direction : int32_t { Left = 0, Right = 1 };
 
+// Names for logs.
+const char* TriggerTypeName(TriggerType type);
+const char* EventTypeName(EventType type);
+
 }  // namespace Torvane::Bean

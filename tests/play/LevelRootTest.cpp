@@ -20,16 +20,16 @@ TEST_F(LevelRootTest, SceneSlidesAtPointThreeSecondsPerUnit) {
     ShowLevel("s");
     Root()->OnSceneMove(2);
     EXPECT_FALSE(Root()->IsSceneMoving()) << "already at the right position";
-    EXPECT_FALSE(wall->trigger);
+    EXPECT_FALSE(wall->IsTrigger());
     Root()->OnSceneMove(0);
-    EXPECT_TRUE(wall->trigger) << "walls let everything through while sliding";
+    EXPECT_TRUE(wall->IsTrigger()) << "walls let everything through while sliding";
     StepSeconds(1.1);
     EXPECT_TRUE(Root()->IsSceneMoving());
     EXPECT_LT(Root()->GetNode()->LocalPosition().x, 4);
     StepSeconds(0.12);
     EXPECT_FALSE(Root()->IsSceneMoving()) << "4 units take 1.2 s";
     EXPECT_FLOAT_EQ(Root()->GetNode()->LocalPosition().x, 4);
-    EXPECT_FALSE(wall->trigger);
+    EXPECT_FALSE(wall->IsTrigger());
     EXPECT_EQ(Rec()->moveEnds, (std::vector<int>{0}));
     Root()->_canMoveScene = false;
     Root()->OnSceneMove(2);
@@ -46,13 +46,13 @@ TEST_F(LevelRootTest, ZoomableLevelStartsAtItsInitialScale) {
     EXPECT_NEAR(walls->LocalScale().x, 1 / 1.5f, 1e-5);
     EXPECT_EQ(Root()->GetNode()->Child(0)->Name(), "SceneZoom");
     EXPECT_EQ(Rec()->zooms, (std::vector<float>{1.5f}));
-    EXPECT_FALSE(wall->trigger) << "the initial report leaves the walls solid";
+    EXPECT_FALSE(wall->IsTrigger()) << "the initial report leaves the walls solid";
     Root()->OnSceneZoom(2, false);
-    EXPECT_TRUE(wall->trigger);
+    EXPECT_TRUE(wall->IsTrigger());
     EXPECT_NEAR(camera->OrthographicSize(), 2.7f, 1e-4);
     EXPECT_NEAR(maskCamera->OrthographicSize(), 3.6f, 1e-4) << "only the initial report sizes the mask";
     Root()->OnSceneZoomEnd();
-    EXPECT_FALSE(wall->trigger);
+    EXPECT_FALSE(wall->IsTrigger());
 }
 
 TEST_F(LevelRootTest, InteractionsAreOfferedOnlyWhileRunning) {

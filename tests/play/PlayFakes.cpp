@@ -43,7 +43,6 @@ void RegisterPlayFakes() {
     r.Register<FakeCat>("FakeCat");
     r.Register<CountingObs>("CountingObs");
     r.Register<FakeUfo>("FakeUfo");
-    r.Register<FakeWall>("FakeWall");
     r.Register<RecordingRescue>("RecordingRescue");
 }
 

@@ -115,12 +115,6 @@ public:
     void PlayAnimation(bool) override;
 };
 
-class FakeWall : public Engine::Component, public Game::IEdgeWall {
-public:
-    bool trigger = false;
-    void SetWallTrigger(bool t) override { trigger = t; }
-};
-
 void RegisterPlayFakes();
 
 }  // namespace Torvane::Test

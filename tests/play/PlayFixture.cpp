@@ -52,7 +52,7 @@ void PlayFixture::SetUp() {
     camera->GetNode()->SetLocalPosition({0, 0, -10});
     maskCamera = cams->CreateChild("MaskCamera")->AddComponent<Camera>();
     walls = layer->CreateChild("Walls");
-    wall = walls->CreateChild("Left")->AddComponent<FakeWall>();
+    wall = walls->CreateChild("Left")->AddComponent<BoxCollider2D>();
     Node* holder = layer->CreateChild("GameTf");
     Node* cover = layer->CreateChild("FrontCover");
     cover->SetActive(false);

@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/storage/Preferences.h"
 #include "game/play/BaseRescue.h"
 #include "game/play/GameControl.h"
@@ -43,7 +44,7 @@ protected:
     Engine::Camera* camera = nullptr;
     Engine::Camera* maskCamera = nullptr;
     Engine::Node* walls = nullptr;
-    FakeWall* wall = nullptr;
+    Engine::BoxCollider2D* wall = nullptr;
 };
 
 }  // namespace Torvane::Test

@@ -1,0 +1,109 @@
+#include "tests/harness/GameHarness.h"
+
+#include "bridge/NativeBridgeManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/catalogue/BuildConfig.h"
+#include "game/catalogue/LoadUtil.h"
+#include "game/play/GameControl.h"
+#include "game/play/GameStaticManager.h"
+#include "ui/MessageManager.h"
+#include "ui/UIManager.h"
+
+namespace Torvane::Test {
+
+void GameHarness::ResetProcessState() {
+    // The game's static managers live for a process; each harness is a fresh start of the game.
+    HomeUI::UIManager::Reset();
+    HomeUI::MessageManager::Reset();
+    Config::BuildConfig::ResetCatalogue();
+    Util::LoadUtil::Reset();
+    Manager::GameStaticManager::isReplay = false;
+    NativeBridge::NativeBridgeManager::SetDesktopBanner(0);
+    Engine::Input::Reset();
+}
+
+GameHarness::GameHarness(Settings settings) : settings_(std::move(settings)) {
+    ResetProcessState();
+    receiver_ = Engine::Log::AddReceiver([this](const Engine::LogMessage& m) { log_.push_back(m); });
+}
+
+GameHarness::~GameHarness() {
+    Engine::Log::RemoveReceiver(receiver_);
+    boot_.reset();
+    ResetProcessState();
+    Engine::Screen::SetSize(1920, 1080);
+}
+
+bool GameHarness::Boot() {
+    Engine::Screen::SetSize(settings_.screenWidth, settings_.screenHeight);
+    App::Options o;
+    o.headless = true;
+    o.dataDir = data_.Path().string();
+    o.lang = settings_.lang;
+    o.contentDir = TORVANE_SOURCE_CONTENT;
+    boot_ = std::make_unique<App::Boot>(o);
+    if (!boot_->Start()) return false;
+    if (auto* ui = MainUi()) {
+        ui->SetGameOverListener([this](const HomeUI::MainUI::GameOver& over) { result_ = over; });
+    }
+    for (int i = 0; i < 120; ++i) {
+        if (MainUi() && MainUi()->IsCatalogueLoaded()) return true;
+        Step();
+    }
+    return false;
+}
+
+bool GameHarness::StartLevel(int chapterId, int number, double maxSeconds) {
+    result_.reset();
+    if (!boot_ || !boot_->StartLevel(chapterId, number)) return false;
+    for (int i = 0; i < static_cast<int>(maxSeconds * 120); ++i) {
+        Step();
+        if (Level() && Game()->IsPlaying()) return true;
+        if (Level() && Game()->IsPlotting()) return true;  // opened with a story under way
+    }
+    return false;
+}
+
+void GameHarness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) boot_->GetEngine().Frame(App::Boot::kHeadlessFrame);
+}
+
+void GameHarness::StepSeconds(double seconds) { Step(static_cast<int>(seconds * 120 + 0.5)); }
+
+bool GameHarness::RunUntilResult(double maxSeconds) {
+    for (int i = 0; i < static_cast<int>(maxSeconds * 120) && !result_; ++i) Step();
+    return result_.has_value();
+}
+
+void GameHarness::FingerDownAtWorld(int finger, Engine::Vec2 world) {
+    Engine::Camera* cam = Game() ? Game()->GameCamera.Get() : nullptr;
+    if (cam) Engine::Input::InjectFingerDown(finger, cam->WorldToScreenPoint(world));
+}
+
+void GameHarness::FingerUpAtWorld(int finger, Engine::Vec2 world) {
+    Engine::Camera* cam = Game() ? Game()->GameCamera.Get() : nullptr;
+    if (cam) Engine::Input::InjectFingerUp(finger, cam->WorldToScreenPoint(world));
+}
+
+std::vector<std::string> GameHarness::LogLines(const std::string& tag) const {
+    std::vector<std::string> out;
+    const std::string prefix = "-------" + tag + " :  ";
+    for (auto& m : log_)
+        if (m.text.rfind(prefix, 0) == 0) out.push_back(m.text);
+    return out;
+}
+
+bool GameHarness::LogContains(const std::string& text) const {
+    for (auto& m : log_)
+        if (m.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+Game::GameControl* GameHarness::Game() const {
+    return dynamic_cast<Game::GameControl*>(HomeUI::UIManager::GetIGameControl());
+}
+
+Game::BaseRescue* GameHarness::Level() const { return Game() ? Game()->GetRescueGame() : nullptr; }
+
+}  // namespace Torvane::Test

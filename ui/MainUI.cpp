@@ -1,0 +1,156 @@
+#include "ui/MainUI.h"
+
+#include <algorithm>
+
+#include "bridge/LogUtil.h"
+#include "bridge/NativeBridgeManager.h"
+#include "data/UIData.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/log/Log.h"
+#include "game/catalogue/BuildConfig.h"
+#include "game/catalogue/LoadUtil.h"
+#include "game/catalogue/PathConstant.h"
+#include "game/play/GameControl.h"
+#include "game/play/LevelText.h"
+#include "game/play/TriggerEvent.h"
+#include "game/player/ControlUI.h"
+#include "ui/LevelLabel.h"
+#include "ui/UIManager.h"
+
+namespace Torvane::HomeUI {
+
+using Config::BuildConfig;
+using database::UIData;
+using Util::LogUtil;
+
+void MainUI::Reflect(Engine::Reflector<MainUI>& r) {
+    r.Field("_gameControl", &MainUI::_gameControl);
+    r.Field("_controlUi", &MainUI::_controlUi);
+    r.Field("_uiTopLayer", &MainUI::_uiTopLayer);
+    r.Field("_gameTopLayer", &MainUI::_gameTopLayer);
+    r.Field("_plotReadTime", &MainUI::_plotReadTime);
+}
+
+void MainUI::Awake() {
+    current_ = this;
+    NativeBridge::NativeBridgeManager::InitBridge();
+    UIManager::SetIMainUi(this);
+    UIManager::SetHomeTopLayer(_uiTopLayer.Get());
+    UIManager::SetGameTopLayer(_gameTopLayer.Get());
+    UIManager::SetIGameControl(_gameControl.Get());
+    UIManager::SetIControlUi(_controlUi.Get());
+    Engine::Ref<MainUI> self(this);
+    BuildConfig::InitData([self] {
+        if (MainUI* me = self.Get()) me->OnCatalogueLoaded();
+    });
+}
+
+void MainUI::OnDestroy() {
+    if (current_ == this) current_ = nullptr;
+    if (UIManager::GetIMainUi() == this) UIManager::SetIMainUi(nullptr);
+}
+
+void MainUI::OnCatalogueLoaded() {
+    _catalogueLoaded = true;
+    // A catalogue that shrank since the last run must not leave a saved level past its end.
+    for (const Bean::LevelListBean& c : BuildConfig::Chapter) {
+        int last = std::max(0, static_cast<int>(c.levels.size()) - 1);
+        if (UIData::GetChapterPlayLevel(c._chapterId) > last) UIData::UpChapterPlayLevel(c._chapterId, last);
+    }
+    int saved = UIData::GetPlayChapter();
+    _chapterIndex = BuildConfig::GetChapterBean(saved) ? saved : (BuildConfig::Chapter.empty() ? 0 : BuildConfig::Chapter[0]._chapterId);
+    Engine::Log::Info("catalogue loaded: " + std::to_string(BuildConfig::Chapter.size()) + " chapters, " +
+                      std::to_string(BuildConfig::LevelResInfos.size()) + " levels");
+    auto pending = std::move(_pending);
+    _pending.clear();
+    for (auto [chapter, index] : pending) StartLevel(chapter, index);
+}
+
+bool MainUI::LoadGameLevel(int chapterId, int index) {
+    if (!_catalogueLoaded) {
+        _pending.emplace_back(chapterId, index);
+        return true;
+    }
+    const Bean::LevelListBean* chapter = BuildConfig::GetChapterBean(chapterId);
+    if (!chapter || index < 0 || index >= static_cast<int>(chapter->levels.size())) {
+        Engine::Log::Error("no level " + std::to_string(index + 1) + " in chapter " + std::to_string(chapterId));
+        return false;
+    }
+    StartLevel(chapterId, index);
+    return true;
+}
+
+void MainUI::StartLevel(int chapterId, int index) {
+    const Bean::LevelListBean* chapter = BuildConfig::GetChapterBean(chapterId);
+    if (!chapter || index < 0 || index >= static_cast<int>(chapter->levels.size())) {
+        Engine::Log::Error("no level " + std::to_string(index + 1) + " in chapter " + std::to_string(chapterId));
+        return;
+    }
+    _chapterIndex = chapterId;
+    curIndex = index;
+    _levelInfo = chapter->levels[static_cast<size_t>(index)];
+    UIData::UpPlayChapter(chapterId);
+    UIData::UpChapterPlayLevel(chapterId, index);
+    const Bean::LevelInfo info = _levelInfo;
+    Engine::Ref<MainUI> self(this);
+    Util::LoadUtil::LoadRes<Engine::TemplateAsset>(
+        Config::PathConstant::GetGamePrefabPath(info),
+        [self, info](std::shared_ptr<const Engine::TemplateAsset> tpl) {
+            MainUI* me = self.Get();
+            if (!me) return;
+            LogUtil::LogInfo("progre_start", LevelLabel::SceneId(info), LevelLabel::PositionText(me->curIndex));
+            UIManager::ClearHomeTopLayer();
+            UIManager::ClearGameTopLayer();
+            if (auto* panel = UIManager::GetIControlUi()) panel->OnGameShow(info);
+            if (auto* gc = me->_gameControl.Get()) gc->ShowGameLayer(tpl, info, {});
+        },
+        [](const Engine::LoadError& e) { LogUtil::LogError("LoadRes", e); });
+}
+
+void MainUI::OnGameOver(bool success, const std::string& obsName) {
+    LogUtil::LogInfo(success ? "progre_completed" : "progre_failed", LevelLabel::SceneId(_levelInfo),
+                     LevelLabel::PositionText(curIndex));
+    if (success) UIData::UpPassLevel(_chapterIndex, curIndex);
+    if (_onGameOver) _onGameOver({success, obsName, _chapterIndex, curIndex});
+}
+
+void MainUI::OnPauseGame() {
+    if (auto* gc = _gameControl.Get(); gc && !gc->IsPlotting()) gc->OnPauseGame();
+}
+
+void MainUI::OnShowGameTip() {
+    if (auto* gc = _gameControl.Get()) gc->OnShowGameTip();
+}
+
+std::string MainUI::GetTriggerEventText(const Game::LevelText* levelText, const std::string& textId) {
+    std::string id = textId;
+    if (NativeBridge::NativeBridgeManager::GetABTestFlag("003") == "b") {
+        if (id == "Demo003_guide_des04") id = "Demo003_guide_des05";
+        if (id == "Demo007_guide_des02") id = "Demo007_guide_des03";
+    }
+    if (!levelText) return id;
+    return levelText->GetText(id).value_or("");
+}
+
+void MainUI::OnShowGamePlot(const Bean::TriggerEvent& e, const Game::LevelText* levelText, OnCallback onCloseCallback) {
+    std::string name = levelText ? levelText->GetText(e._nameId).value_or("") : e._nameId;
+    std::string text = levelText ? levelText->GetText(e._contentId).value_or("") : e._contentId;
+    LogUtil::LogInfo("GamePlot", name, text);
+    WaitCallback(std::max(e._delay, _plotReadTime), std::move(onCloseCallback));
+}
+
+void MainUI::OnShowGameGuide(const Bean::TriggerEvent& e, const Game::LevelText* levelText, OnCallback onShowEnd) {
+    LogUtil::LogInfo("GameGuide", GetTriggerEventText(levelText, e._contentId));
+    WaitCallback(_plotReadTime, std::move(onShowEnd));
+}
+
+void MainUI::FixBannerState(bool show) {
+    if (show)
+        NativeBridge::NativeBridgeManager::ShowBanner("Game", LevelLabel::SceneId(_levelInfo), LevelLabel::PositionText(curIndex));
+    else
+        NativeBridge::NativeBridgeManager::CloseBanner();
+}
+
+void MainUI::AddHint(int count, bool) { UIData::SaveHintCount(UIData::GetHintCount() + count); }
+
+}  // namespace Torvane::HomeUI

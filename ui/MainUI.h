@@ -1,0 +1,88 @@
+#pragma once
+// The main UI controller, in the form the game needs to start and end levels: at creation it
+// initialises the native bridge, registers itself, the overlay layers, the game controller and
+// the control panel, and loads the catalogue; it starts a level by chapter and index, hands the
+// loaded template to the game controller, and records the result. The home screens and the
+// dialogs build on this; until they are in, story dialogs and guide bubbles are logged and close
+// on their own after a short read, so levels play through.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/catalogue/LevelInfo.h"
+#include "ui/IMainUi.h"
+
+namespace Torvane::Game {
+class ControlUI;
+class GameControl;
+}  // namespace Torvane::Game
+
+namespace Torvane::HomeUI {
+
+class MainUI : public Engine::Component, public IMainUi {
+public:
+    // --- Scene settings ---
+    Engine::Ref<Game::GameControl> _gameControl;
+    Engine::Ref<Game::ControlUI> _controlUi;
+    Engine::Ref<Engine::Node> _uiTopLayer;
+    Engine::Ref<Engine::Node> _gameTopLayer;
+    float _plotReadTime = 0.5f;  // seconds a story dialog stays open without a player
+
+    static void Reflect(Engine::Reflector<MainUI>& r);
+
+    struct GameOver {
+        bool success = false;
+        std::string obsName;
+        int chapterId = -1, levelIndex = -1;
+    };
+    using GameOverListener = std::function<void(const GameOver&)>;
+
+    // The instance of the running start scene, or null.
+    static MainUI* Current() { return current_; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    bool IsCatalogueLoaded() const { return _catalogueLoaded; }
+    // Starts level `index` (0-based) of chapter `chapterId`; a request made before the catalogue
+    // has loaded waits for it. False (with a log line) for a place the catalogue does not hold.
+    bool LoadGameLevel(int chapterId, int index);
+    int CurrentChapter() const { return _chapterIndex; }
+    int CurrentLevel() const { return curIndex; }
+    const Bean::LevelInfo& CurrentLevelInfo() const { return _levelInfo; }
+    // Told of every level end, after the result has been recorded.
+    void SetGameOverListener(GameOverListener listener) { _onGameOver = std::move(listener); }
+
+    // --- IMainUi ---
+    void OnGameOver(bool success, const std::string& obsName) override;
+    void OnPauseGame() override;
+    void OnShowGameTip() override;
+    void OnShowShop() override {}
+    void OnShowSkipDialog() override {}
+    void OnShowGamePlot(const Bean::TriggerEvent& triggerEvent, const Game::LevelText* levelText,
+                        OnCallback onCloseCallback) override;
+    void OnShowGameGuide(const Bean::TriggerEvent& triggerEvent, const Game::LevelText* levelText,
+                         OnCallback onShowEnd) override;
+    void FixBannerState(bool show) override;
+    void AddHint(int count, bool anim) override;
+
+    // The text of `textId` (the raw id without level texts), with the "003" A/B substitution.
+    static std::string GetTriggerEventText(const Game::LevelText* levelText, const std::string& textId);
+
+private:
+    void OnCatalogueLoaded();
+    void StartLevel(int chapterId, int index);
+
+    static inline MainUI* current_ = nullptr;
+    bool _catalogueLoaded = false;
+    int _chapterIndex = 0;
+    int curIndex = 0;
+    Bean::LevelInfo _levelInfo;
+    std::vector<std::pair<int, int>> _pending;
+    GameOverListener _onGameOver;
+};
+
+}  // namespace Torvane::HomeUI
