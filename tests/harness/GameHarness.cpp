@@ -42,6 +42,8 @@ bool GameHarness::Boot() {
     o.dataDir = data_.Path().string();
     o.lang = settings_.lang;
     o.contentDir = TORVANE_SOURCE_CONTENT;
+    o.width = settings_.screenWidth;
+    o.height = settings_.screenHeight;
     boot_ = std::make_unique<App::Boot>(o);
     if (!boot_->Start()) return false;
     if (auto* ui = MainUi()) {

@@ -110,7 +110,8 @@ TEST_F(GameControlTest, MissingOrBrokenLevelFilesAreLoggedAndTheLevelRuns) {
     };
     int n = 0;
     for (const auto& c : cases) {
-        const std::string res = "m" + std::to_string(n++);
+        std::string res = "m";
+        res += std::to_string(n++);
         WriteLevel(res, kOneCat, c.triggers, c.text);
         std::string all;
         auto id = Engine::Log::AddReceiver([&](const Engine::LogMessage& m) { all += m.text + "\n"; });
