@@ -22,6 +22,7 @@
 #include "engine/skeleton/SkeletonCatalog.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/TweenService.h"
+#include "engine/ui/UiService.h"
 #include "game/GameTypes.h"
 #include "ui/MainUI.h"
 
@@ -56,6 +57,7 @@ void Boot::InstallServices() {
 
     TweenService::Install(*engine_);
     SkeletonCatalog::Install(*engine_);
+    UiService::Install(*engine_);
 }
 
 bool Boot::InstallRender() {

@@ -4,6 +4,9 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiService.h"
 
@@ -11,6 +14,15 @@ namespace Torvane::Engine {
 
 EventSystem* EventSystem::Install(Engine& engine) {
     EventSystem* es = engine.SetService(std::make_unique<EventSystem>());
+    es->SetTouchSource([] { return Input::Touches(); });
+    // World objects under the pointer: the main camera's view of the point, then the collider
+    // physics finds there (triggers included, as a touch area is often a trigger).
+    es->SetWorldPicker([](Vec2 screen) -> Node* {
+        Camera* cam = Camera::Main();
+        if (!cam || !cam->ContainsScreenPoint(screen)) return nullptr;
+        Collider2D* c = Physics2D::OverlapPoint(cam->ScreenToWorldPoint(screen));
+        return c ? c->GetNode() : nullptr;
+    });
     engine.AddStageHook(Stage::PointerEvents, [es] { es->Process(); });
     return es;
 }

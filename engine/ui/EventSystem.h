@@ -30,10 +30,11 @@ public:
     static EventSystem* Install(Engine& engine);
     static EventSystem* Current();  // of the current engine; null when not installed
 
-    // This frame's touches; the input module's by default. Tests may feed their own.
+    // This frame's touches; Input::Touches() by default. Tests may feed their own.
     using TouchSource = std::function<std::vector<Touch>()>;
     void SetTouchSource(TouchSource source) { touches_ = std::move(source); }
-    // The world object under a screen point (bottom-left pixels), or null.
+    // The world object under a screen point (bottom-left pixels), or null. By default the main
+    // camera's world point and Physics2D::OverlapPoint.
     using WorldPicker = std::function<Node*(Vec2 screen)>;
     void SetWorldPicker(WorldPicker picker) { picker_ = std::move(picker); }
 

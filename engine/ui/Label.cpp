@@ -40,7 +40,8 @@ float Label::BestFitSize(float s) const {
         TextStyle st = StyleFor(s, size);
         st.maxHeight = 0;  // measure everything, then compare with the rectangle
         Vec2 m = TextRenderer::Instance().Measure(text, st);
-        return m.x <= r.width * s + 0.5f && m.y <= r.height * s + 0.5f;
+        bool heightFits = verticalOverflow == VerticalOverflow::Overflow || m.y <= r.height * s + 0.5f;
+        return m.x <= r.width * s + 0.5f && heightFits;
     };
     if (fits(hi)) return hi;
     // Whole pixel sizes on screen: the search ends within a pixel of the best size.

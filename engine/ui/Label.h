@@ -25,7 +25,9 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
-    bool bestFit = false;       // largest size in [minSize, maxSize] whose text fits the rectangle
+    // Largest size in [minSize, maxSize] whose text fits the rectangle (its width only, when the
+    // vertical overflow is allowed: a script with tall line metrics then keeps its size).
+    bool bestFit = false;
     float minSize = 20;
     float maxSize = 72;
     float lineSpacing = 1;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/log/Log.h"
+#include "engine/core/Node.h"
+#include "engine/render/ShapeLibrary.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Torvane::Engine {
@@ -25,26 +26,28 @@ void UiImage::Draw(const UiDrawContext& ctx) {
             break;
         case ImageFill::None: break;
     }
-    const ShapeSet* art = nullptr;
-    if (!sprite.empty()) {
-        art = resolver_ ? resolver_(sprite) : nullptr;
-        if (!art && !missingReported_) {
-            missingReported_ = true;
-            Log::Warning("UI image: unknown sprite '" + sprite + "'; drawing the panel only");
-        }
-    } else if (!shapes.shapes.empty()) {
-        art = &shapes;
-    }
-    if (art) {
-        UiRect b = UiMesh::Bounds(*art);
-        if (b.width > 0 && b.height > 0) {
-            float sx = r.width / b.width, sy = r.height / b.height;
+    // Art comes tessellated from the shape library (once per asset key or per inline set) and
+    // is fitted into the rectangle about its bounds.
+    std::shared_ptr<const ShapeMesh> art;
+    if (!sprite.empty())
+        art = ShapeLibrary::Instance().ByKey(sprite);
+    else if (!shapes.shapes.empty())
+        art = ShapeLibrary::Instance().ByContent(shapes, GetNode()->Path());
+    if (art && !art->Empty()) {
+        Vec2 bmin = art->boundsMin, bmax = art->boundsMax;
+        Vec2 bsize = bmax - bmin;
+        if (bsize.x > 0 && bsize.y > 0) {
+            float sx = r.width / bsize.x, sy = r.height / bsize.y;
             if (preserveAspect) sx = sy = std::min(sx, sy);
-            Affine2 t{sx, 0, 0, sy, r.Center().x - b.Center().x * sx, r.Center().y - b.Center().y * sy};
-            size_t first = mesh_.colors.size();
-            for (const ShapeDef& s : art->shapes) mesh_.AddShape(s, t);
+            Vec2 bc = (bmin + bmax) * 0.5f, rc = r.Center();
             Color tint = Tinted(artTint, {1, 1, 1, color.a});
-            for (size_t i = first; i < mesh_.colors.size(); ++i) mesh_.colors[i] = Tinted(mesh_.colors[i], tint);
+            int base = static_cast<int>(mesh_.points.size());
+            for (size_t i = 0; i < art->positions.size(); ++i) {
+                Vec2 p = art->positions[i];
+                mesh_.points.push_back({rc.x + (p.x - bc.x) * sx, rc.y + (p.y - bc.y) * sy});
+                mesh_.colors.push_back(Tinted(art->colors[i], tint));
+            }
+            for (int idx : art->indices) mesh_.indices.push_back(base + idx);
         }
     }
     ctx.AddMesh(mesh_.points, mesh_.colors, mesh_.indices);

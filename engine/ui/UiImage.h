@@ -3,7 +3,6 @@
 // panel filling the rectangle (plain, rounded or oval, with an optional outline drawn inside the
 // edge) and/or a piece of vector art (a named shape sprite, or shapes
 // given inline) fitted into the rectangle. Corner radius and outline width are canvas units.
-#include <functional>
 #include <string>
 
 #include "engine/render/ShapeDef.h"
@@ -20,7 +19,7 @@ public:
     float cornerRadius = 24;
     float outlineWidth = 0;
     Color outlineColor{0.24f, 0.16f, 0.12f, 1};
-    std::string sprite;     // a named shape sprite (drawn over the panel)
+    std::string sprite;     // a shape-set asset key (drawn over the panel), as sprite renderers use
     ShapeSet shapes;        // inline art, used when `sprite` is empty
     Color artTint{1, 1, 1, 1};
     bool preserveAspect = true;
@@ -37,17 +36,11 @@ public:
         r.Field("preserveAspect", &UiImage::preserveAspect);
     }
 
-    // Where named sprites come from (the renderer's sprite library installs itself here).
-    using SpriteResolver = std::function<const ShapeSet*(const std::string& name)>;
-    static void SetSpriteResolver(SpriteResolver resolver) { resolver_ = std::move(resolver); }
-
     void Draw(const UiDrawContext& ctx) override;
     bool HitTest(Vec2 local, const UiRect& rect) const override;
 
 private:
-    static inline SpriteResolver resolver_;
     UiMesh mesh_;
-    bool missingReported_ = false;
 };
 
 }  // namespace Torvane::Engine

@@ -4,6 +4,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
@@ -83,8 +85,15 @@ void LayoutNode(Node* node, bool isCanvas) {
 
 UiService* UiService::Install(Engine& engine) {
     UiService* ui = engine.SetService(std::make_unique<UiService>());
-    // Layout runs every frame, drawn or not: game code reads sizes and positions of the UI.
+    ui->SetScreenSizeSource([] { return Vec2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; });
+    // Layout runs every frame, drawn or not: game code reads sizes and positions of the UI. The
+    // renderer may be installed after the UI, so the overlay pass is added on the first frame.
     engine.AddStageHook(Stage::Render, [ui] {
+        if (!ui->overlayAdded_)
+            if (RenderService* render = RenderService::Current()) {
+                render->AddOverlayPass([ui](DrawList& list) { ui->Draw(list); });
+                ui->overlayAdded_ = true;
+            }
         ui->Refresh();
         ui->laidOutFrame_ = Time::FrameCount();
     }, kLayoutHookOrder);

@@ -19,12 +19,13 @@ class Graphic;
 
 class UiService : public EngineService {
 public:
-    // Installs the UI service and the event system (pointer events stage) on the engine.
+    // Installs the UI service and the event system (pointer events stage) on the engine; the UI
+    // draws through the render service's overlay pass when there is one.
     static UiService* Install(Engine& engine);
     static UiService* Current();  // of the current engine; null when not installed
 
-    // Where the screen size comes from (the renderer's screen); without one the canvases keep
-    // the last size set with Canvas::SetScreenSize.
+    // Where the screen size comes from: the renderer's Screen once installed; with none (null)
+    // the canvases keep the last size set with Canvas::SetScreenSize.
     void SetScreenSizeSource(std::function<Vec2()> source) { screenSize_ = std::move(source); }
 
     // Lays out every canvas and rebuilds the pointer targets.
@@ -60,6 +61,7 @@ private:
     std::function<Vec2()> screenSize_;
     uint64_t laidOutFrame_ = ~0ull;
     uint64_t ensuredFrame_ = ~0ull;
+    bool overlayAdded_ = false;
     std::vector<Target> targets_;  // drawing order: the last is on top
 };
 

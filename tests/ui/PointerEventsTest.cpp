@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/PointerEventData.h"
@@ -164,6 +166,21 @@ TEST_F(PointerEventsTest, DragBeginsOnlyPastTheThreshold) {
     Move(0, {305, 300});
     Up(0, {305, 300});
     EXPECT_EQ(rec->log, (Log{"enter0", "down0", "up0", "click0", "exit0"}));
+}
+
+TEST_F(PointerEventsTest, ClicksThroughFingersInjectedIntoInput) {
+    // The real path: fingers injected into Input, read by the event system's default source.
+    InputService::Install(engine);
+    events->SetTouchSource([] { return Input::Touches(); });
+    Input::InjectFingerDown(0, {960, 540});
+    Step();
+    EXPECT_EQ(downs, 1);
+    Step(3);  // held
+    EXPECT_TRUE(button->IsPressed());
+    Input::InjectFingerUp(0, {962, 541});
+    Step();
+    EXPECT_EQ(clicks, 1);
+    Input::Reset();
 }
 
 TEST_F(PointerEventsTest, DestroyedTargetMidPressIsHarmless) {

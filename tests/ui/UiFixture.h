@@ -21,6 +21,7 @@ protected:
     UiFixture() {
         Canvas::SetScreenSize({1920, 1080});
         ui = UiService::Install(engine);
+        ui->SetScreenSizeSource(nullptr);  // tests set the canvas size themselves
         events = EventSystem::Current();
         events->SetTouchSource([this] { return TakeTouches(); });
     }
