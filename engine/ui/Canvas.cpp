@@ -55,6 +55,9 @@ void Canvas::OnEnable() {
     if (std::find(all_.begin(), all_.end(), this) == all_.end()) all_.push_back(this);
 }
 
+// A scene freed without disabling its nodes must not leave the canvas listed.
+Canvas::~Canvas() { OnDisable(); }
+
 void Canvas::OnDisable() { all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end()); }
 
 }  // namespace Torvane::Engine

@@ -45,6 +45,7 @@ public:
     // Every enabled canvas in a scene, in the order they were enabled.
     static const std::vector<Canvas*>& All() { return all_; }
 
+    ~Canvas() override;
     void OnEnable() override;
     void OnDisable() override;
     void Awake() override { FitToScreen(); }
