@@ -4,6 +4,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 
 namespace Torvane::Engine {
 
@@ -22,6 +23,7 @@ static const char* StageName(Stage s) {
 
 Engine::Engine() : scene_(std::make_unique<Scene>()) {
     Time::Reset();
+    Log::SetMainThread();
     current_ = this;
 }
 
@@ -35,10 +37,10 @@ Engine::~Engine() {
 
 Engine::HookId Engine::AddStageHook(Stage stage, StageFn fn, int order) {
     auto& list = hooks_[static_cast<int>(stage)];
-    Hook h{nextHook_++, order, std::move(fn)};
+    const HookId id = nextHook_++;
     auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& x) { return o < x.order; });
-    list.insert(pos, std::move(h));
-    return h.id;
+    list.insert(pos, Hook{id, order, std::move(fn)});
+    return id;
 }
 
 void Engine::RemoveStageHook(HookId id) {
@@ -58,6 +60,7 @@ void Engine::Frame(double deltaSeconds) {
     Scene& scene = *scene_;
     scene.AdvanceFrame();
     Time::BeginFrame(deltaSeconds);
+    Log::DeliverPending();
     RunStage(Stage::PlatformEvents);
     RunStage(Stage::InputState);
     scene.RunPendingStarts();

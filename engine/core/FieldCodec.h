@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -106,6 +107,15 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         ctx.Expect(j.is_number_integer() || j.is_number_unsigned(), "an integer", j);
+        // A value the member cannot hold is an error, not a silent wrap.
+        bool fits = j.is_number_unsigned()
+                        ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                        : std::is_signed_v<T> ? j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                                                    j.get<int64_t>() <= static_cast<int64_t>(std::numeric_limits<T>::max())
+                                              : j.get<int64_t>() >= 0;
+        if (!fits)
+            ctx.Fail("the integer " + j.dump() + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) +
+                     " to " + std::to_string(std::numeric_limits<T>::max()) + ")");
         v = j.get<T>();
     }
     static Json Write(const T& v) { return v; }

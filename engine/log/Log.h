@@ -1,6 +1,8 @@
 #pragma once
-// The engine's log: every message has a kind; receivers are told of each message in the order
-// they were added, then the message goes to stderr. Messages are sent on the main thread.
+// The engine's log: every message has a kind; it goes to stderr, then receivers are told of it
+// in the order they were added. Receivers run on the main thread only: a message written on
+// another thread (a loader, a writer) reaches stderr at once and the receivers at the main
+// thread's next message or frame.
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +31,11 @@ public:
 
     static ReceiverId AddReceiver(Receiver receiver);
     static void RemoveReceiver(ReceiverId id);
+
+    // The thread receivers run on: the one that makes the engine (else the first to log).
+    static void SetMainThread();
+    // Tells the receivers of messages written on other threads. The engine calls it each frame.
+    static void DeliverPending();
 
     // Tests silence stderr to keep their output readable; receivers are still told.
     static void SetStderrEnabled(bool enabled);

@@ -1,5 +1,6 @@
 #pragma once
 // Component and record types for the asset tests, registered under names no game type uses.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,11 @@ public:
     std::string _label;
     Ref<Node> _target;
     Ref<TestMover> _buddy;
+    int8_t _small = 0;
+    uint32_t _count = 0;
     static void Reflect(Reflector<TestMover>& r) {
+        r.Field("_small", &TestMover::_small);
+        r.Field("_count", &TestMover::_count);
         r.Field("_speed", &TestMover::_speed, 2.0f);
         r.Field("_label", &TestMover::_label);
         r.Field("_target", &TestMover::_target);
