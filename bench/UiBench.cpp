@@ -25,7 +25,7 @@ void BM_TextCacheHit(benchmark::State& state) {
 }
 BENCHMARK(BM_TextCacheHit);
 
-// 500 images in a 25 x 20 grid filling the screen, half of them pointer targets.
+// 500 images in a 25 x 20 grid filling the screen, every one a pointer target.
 struct GridScene {
     Engine engine;
     UiService* ui;
@@ -41,7 +41,7 @@ struct GridScene {
             rt->sizeDelta = {70, 50};
             rt->anchorMin = rt->anchorMax = {0, 0};
             rt->anchoredPosition = {40.0f + (i % 25) * 76.8f, 30.0f + (i / 25) * 54.0f};
-            n->AddComponent<UiImage>()->raycastTarget = i % 2 == 0;
+            n->AddComponent<UiImage>();
         }
         ui->Refresh();
     }

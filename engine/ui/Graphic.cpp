@@ -2,9 +2,10 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace Torvane::Engine {
 
-RectTransform* Graphic::Rect() const { return GetNode() ? GetNode()->GetComponent<RectTransform>() : nullptr; }
+RectTransform* Graphic::Rect() const { return GetNode() ? UiParts::Of(GetNode()).rect : nullptr; }
 
 }  // namespace Torvane::Engine

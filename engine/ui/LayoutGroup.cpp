@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace Torvane::Engine {
 
@@ -10,9 +11,10 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (auto& child : GetNode()->Children()) {
         if (!child->ActiveSelf() || child->IsDestroying()) continue;
-        RectTransform* rt = child->GetComponent<RectTransform>();
+        const UiParts& parts = UiParts::Of(child.get());
+        RectTransform* rt = parts.rect;
         if (!rt) continue;
-        if (LayoutElement* e = child->GetComponent<LayoutElement>(); e && e->Enabled() && e->ignoreLayout) continue;
+        if (LayoutElement* e = parts.element; e && e->Enabled() && e->ignoreLayout) continue;
         out.push_back(rt);
     }
     return out;

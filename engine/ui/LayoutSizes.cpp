@@ -5,21 +5,24 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace Torvane::Engine {
 
 LayoutSizes LayoutSizes::Of(const Node* node) {
     LayoutSizes s;
-    RectTransform* rt = node->GetComponent<RectTransform>();
+    const UiParts& parts = UiParts::Of(node);
+    RectTransform* rt = parts.rect;
     if (rt) s.preferred = rt->Size();
-    LayoutGroup* group = node->GetComponent<LayoutGroup>();
-    Label* label = node->GetComponent<Label>();
+    LayoutGroup* group = parts.group;
+    Label* label = parts.label;
+    LayoutElement* element = parts.element;
     if (group && group->Enabled()) {
         s = group->ComputeSizes();
     } else if (label && label->Enabled()) {
         s.preferred = label->PreferredSize(rt ? rt->Size().x : 0);
     }
-    if (LayoutElement* e = node->GetComponent<LayoutElement>(); e && e->Enabled()) {
+    if (LayoutElement* e = element; e && e->Enabled()) {
         if (e->minWidth >= 0) s.min.x = e->minWidth;
         if (e->minHeight >= 0) s.min.y = e->minHeight;
         if (e->preferredWidth >= 0) s.preferred.x = e->preferredWidth;

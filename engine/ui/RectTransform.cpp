@@ -10,12 +10,17 @@ namespace Torvane::Engine {
 RectTransform* RectTransform::ParentTransform() const {
     Node* n = GetNode();
     Node* p = n ? n->Parent() : nullptr;
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    if (p == parentNode_)
+        if (RectTransform* cached = parentRt_.Get(); cached && !cached->IsDestroying()) return cached;
+    parentNode_ = p;
+    parentRt_.Reset(UiParts::Of(p).rect);
+    return parentRt_.Get();
 }
 
 UiRect RectTransform::ParentRect() const {
     if (Node* n = GetNode()) {
-        if (n->GetComponent<Canvas>()) return {};  // a root canvas stands alone
+        if (UiParts::Of(n).canvas) return {};  // a root canvas stands alone
         if (RectTransform* p = ParentTransform()) return p->Rect();
     }
     return {};
@@ -77,7 +82,7 @@ void RectTransform::Apply() {
 Canvas* RectTransform::RootCanvas() const {
     Canvas* found = nullptr;
     for (Node* n = GetNode(); n; n = n->Parent())
-        if (Canvas* c = n->GetComponent<Canvas>()) found = c;
+        if (Canvas* c = UiParts::Of(n).canvas) found = c;
     return found;
 }
 

@@ -10,6 +10,7 @@
 // code that moves the node's local position moves the anchored position with it.
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiRect.h"
 
 namespace Torvane::Engine {
@@ -68,6 +69,10 @@ public:
     void Awake() override { Apply(); }
 
 private:
+    friend struct UiParts;
+    mutable UiParts parts_;
+    mutable Ref<RectTransform> parentRt_;
+    mutable const Node* parentNode_ = nullptr;
     Vec2 written_{};
     bool hasWritten_ = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace Torvane::Engine {
 
@@ -28,9 +29,16 @@ struct Walker {
 
     void Walk(Node* node, float alpha, bool blocks, bool hasClip, UiRect clip) {
         if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
-        for (auto& c : node->Components()) {
-            auto* g = dynamic_cast<OpacityGroup*>(c.get());
-            if (!g || !g->Enabled()) continue;
+        const UiParts* found = &UiParts::Of(node);
+        UiParts copy;
+        if (!found->rect) {
+            // A node without a rectangle gets shared scratch parts that drawing would overwrite.
+            copy = *found;
+            found = &copy;
+        }
+        const UiParts& parts = *found;
+        for (OpacityGroup* g : parts.groups) {
+            if (!g->Enabled()) continue;
             if (g->ignoreParentGroups) {
                 alpha = g->alpha;
                 blocks = g->blocksPointer;
@@ -40,17 +48,15 @@ struct Walker {
             }
         }
         Affine2 m = canvasIdentity ? node->WorldMatrix() : canvasInverse * node->WorldMatrix();
-        if (RectMask* mask = node->GetComponent<RectMask>(); mask && mask->Enabled()) {
-            if (RectTransform* rt = node->GetComponent<RectTransform>()) {
+        if (RectMask* mask = parts.mask; mask && mask->Enabled()) {
+            if (RectTransform* rt = parts.rect) {
                 UiRect sr = rt->ScreenRect();
                 clip = hasClip ? clip.Intersect(sr) : sr;
                 hasClip = true;
             }
         }
-        for (auto& c : node->Components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (g && g->Enabled() && !g->IsDestroying()) visit(*g, m, alpha, blocks, hasClip ? &clip : nullptr);
-        }
+        for (Graphic* g : parts.graphics)
+            if (g->Enabled()) visit(*g, m, alpha, blocks, hasClip ? &clip : nullptr);
         for (size_t i = 0; i < node->ChildCount(); ++i) Walk(node->Child(i), alpha, blocks, hasClip, clip);
     }
 };
@@ -71,13 +77,14 @@ Affine2 CanvasToScreen(const Canvas& c) {
 void LayoutNode(Node* node, bool isCanvas) {
     if (!node->ActiveSelf() || node->IsDestroying()) return;
     if (!isCanvas) {
-        if (RectTransform* rt = node->GetComponent<RectTransform>()) {
+        const UiParts& parts = UiParts::Of(node);
+        if (RectTransform* rt = parts.rect) {
             rt->SyncFromNode();
-            if (auto* fit = node->GetComponent<ContentSizeFitter>(); fit && fit->Enabled()) fit->Fit();
+            if (auto* fit = parts.fitter; fit && fit->Enabled()) fit->Fit();
             rt->Apply();
         }
     }
-    if (auto* group = node->GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange();
+    if (auto* group = UiParts::Of(node).group; group && group->Enabled()) group->Arrange();
     for (size_t i = 0; i < node->ChildCount(); ++i) LayoutNode(node->Child(i), false);
 }
 
@@ -113,7 +120,7 @@ std::vector<Canvas*> UiService::SortedCanvases() const {
             // A canvas inside another canvas is laid out and drawn as part of it.
             Node* p = c->GetNode()->Parent();
             bool nested = false;
-            for (; p && !nested; p = p->Parent()) nested = p->GetComponent<Canvas>() != nullptr;
+            for (; p && !nested; p = p->Parent()) nested = UiParts::Of(p).canvas != nullptr;
             if (!nested) out.push_back(c);
         }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
