@@ -6,6 +6,9 @@
 #include "game/catalogue/BuildConfig.h"
 #include "game/levels/BrainLvT1.h"
 #include "game/levels/BrainLvT2.h"
+#include "game/obstacles/ObsBase.h"
+#include "game/obstacles/ObsBindBase.h"
+#include "game/obstacles/ObsRigidbodyBase.h"
 #include "game/play/GameControl.h"
 #include "game/play/PlayerFlagBean.h"
 #include "game/play/RescueGame.h"
@@ -30,6 +33,9 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<HomeUI::MainUI>("MainUI");
     registry.Register<BrainLvT1>("BrainLvT1");
     registry.Register<BrainLvT2>("BrainLvT2");
+    registry.Register<ObsBase>("ObsBase");
+    registry.Register<ObsBindBase>("ObsBindBase");
+    registry.Register<ObsRigidbodyBase>("ObsRigidbodyBase");
 }
 
 }  // namespace Torvane::Game

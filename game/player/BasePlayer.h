@@ -37,6 +37,10 @@ public:
     // The marker is placed above the character and follows it.
     virtual void SetPlayerFlag(Engine::Node* flag);
     virtual void SetSortLayer(int order) { sortLayer = order; }
+    // Turn to face -1 (left) or 1 (right).
+    virtual void OnDirectionChange(int /*direction*/) {}
+    // Show or hide the marker saying the character may leave through the exit door.
+    virtual void FixPassFlag(bool /*show*/) {}
     virtual bool ResetState() { return false; }
     virtual bool IsDefaultState() { return true; }
 

@@ -1,0 +1,55 @@
+#include "game/obstacles/ShakeEvent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+namespace Torvane::Game {
+
+using Engine::Node;
+
+void ShakeEvent::OnShake(Node* target) {
+    if (_isShakeEventEnd || !target) return;
+    Engine::Vec3 a = Engine::Input::Acceleration();
+    if (a.x > _strength || a.y > _strength || a.z > _strength) {
+        _isShakeEventEnd = true;
+        OnShakeEvent(target);
+    }
+}
+
+void ShakeEvent::OnShakeEvent(Node* target) {
+    if (_shakeEventType == ShakeEventType::Move) MovePosition(target, _shakeMovePosList, _moveIndex, [] {});
+}
+
+void ShakeEvent::MovePosition(Node* target, const std::vector<ShakeMovePos>& list, int index,
+                              std::function<void()> callback) {
+    if (!target || index < 0 || index >= static_cast<int>(list.size())) {
+        if (callback) callback();
+        return;
+    }
+    _moveIndex = index;
+    const ShakeMovePos& p = list[static_cast<size_t>(index)];
+    Node* parent = target->Parent();
+    Engine::Vec2 end = parent ? parent->WorldMatrix().Inverse().ApplyVector(p.pos) : p.pos;
+    Engine::Vec3 cur = target->LocalPosition();
+    float duration = std::fabs(std::max(std::fabs(cur.x - end.x), std::fabs(cur.y - end.y)) * speed);
+    Engine::Ref<Node> ref(target);
+    // The path is copied: the record may be rewritten while the tweens run.
+    auto path = std::make_shared<std::vector<ShakeMovePos>>(list);
+    Engine::Tween::LocalMove(target, {end, cur.z}, duration)
+        .SetDelay(p.delay)
+        .SetEase(Engine::Ease::Linear)
+        .OnComplete([this, ref, path, index, callback] {
+            if (index + 1 < static_cast<int>(path->size()))
+                MovePosition(ref.Get(), *path, index + 1, callback);
+            else if (callback)
+                callback();
+        });
+}
+
+}  // namespace Torvane::Game

@@ -1,0 +1,46 @@
+#include "tests/obstacles/ObsFixture.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "tests/play/PlayFakes.h"
+
+namespace Torvane::Test {
+
+using namespace Torvane::Engine;
+
+void ObsFixture::SetUp() {
+    PlayFixture::SetUp();
+    physics = PhysicsWorld::Install(*engine);
+    TypeRegistry::Instance().Register<TaggedObs>("TaggedObs");
+    TypeRegistry::Instance().Register<TestMutual>("TestMutual");
+}
+
+void ObsFixture::ShowCatLevel(Vec2 catPos) {
+    WriteLevel("obs", R"({"name": "Level", "components": [{"type": "RescueGame"}],
+      "children": [{"name": "Red", "transform": {"position": [)" + std::to_string(catPos.x) + ", " + std::to_string(catPos.y) + R"(, 0]},
+        "components": [{"type": "FakeCat"}, {"type": "Rigidbody2D", "gravityScale": 0},
+          {"type": "BoxCollider2D", "size": [0.6, 1], "offset": [0, 0.5]},
+          {"type": "BoxCollider2D", "size": [0.8, 1.2], "offset": [0, 0.6], "isTrigger": true}]}]})");
+    ShowLevel("obs");
+    cat = Level("Red");
+}
+
+Node* ObsFixture::Make(const std::string& name, Vec2 pos) {
+    Node* n = Root()->GetNode()->CreateChild(name);
+    n->SetPosition(pos);
+    return n;
+}
+
+BoxCollider2D* ObsFixture::AddBox(Node* n, Vec2 size, bool trigger) {
+    auto* b = n->AddComponent<BoxCollider2D>();
+    b->SetSize(size);
+    b->SetTrigger(trigger);
+    return b;
+}
+
+Rigidbody2D* ObsFixture::AddBody(Node* n, RigidbodyType2D type) {
+    auto* b = n->AddComponent<Rigidbody2D>();
+    b->SetBodyType(type);
+    return b;
+}
+
+}  // namespace Torvane::Test
