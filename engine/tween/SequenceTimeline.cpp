@@ -8,29 +8,47 @@
 namespace Torvane::Engine {
 
 bool SequenceTimeline::CanEdit(const char* what) const {
-    if (IsKilled() || IsBegun()) {
-        Log::Warning(std::string("tween sequence: ") + what + " ignored, the sequence has already " +
-                     (IsKilled() ? "been killed" : "started"));
+    if (IsKilled()) return false;  // killed on purpose, or built on a dying target (logged then)
+    if (IsBegun()) {
+        Log::Warning(std::string("tween sequence: ") + what + " ignored, the sequence has already started");
         return false;
     }
     return true;
+}
+
+namespace {
+// How long an item occupies the timeline (an endless one counts one loop).
+float Span(const TweenBase& t) {
+    float full = t.FullDuration();
+    return full == TweenBase::kEndless ? t.delay + t.LoopDuration() : full;
+}
+}  // namespace
+
+float SequenceTimeline::LoopDuration() const {
+    float length = minLength_;
+    for (const Item& i : items_) length = std::max(length, i.start + (i.tween ? Span(*i.tween) : 0.0f));
+    return length;
 }
 
 void SequenceTimeline::Place(Item item) {
     auto pos = std::upper_bound(items_.begin(), items_.end(), item.start,
                                 [](float s, const Item& i) { return s < i.start; });
     lastStart_ = item.start;
-    float end = item.start + (item.tween ? item.tween->FullDuration() : 0.0f);
-    length_ = std::max(length_, end);
+    minLength_ = std::max(minLength_, item.start);
     items_.insert(pos, std::move(item));
 }
 
 bool SequenceTimeline::Insert(float at, std::shared_ptr<TweenBase> tween) {
-    if (!CanEdit("adding a tween")) return false;
-    if (!tween || tween->IsKilled() || tween->Parent() || tween->IsBegun() || tween.get() == this) {
-        Log::Warning("tween sequence: a tween that is killed, running or already in a sequence cannot be added");
+    if (!tween) return false;
+    if (tween->Parent() || tween->IsBegun() || tween.get() == this) {
+        Log::Warning("tween sequence: a tween that is running or already in a sequence cannot be added");
         return false;
     }
+    if (!CanEdit("adding a tween")) {
+        tween->Kill();
+        return false;
+    }
+    if (tween->IsKilled()) return false;
     if (tween->loops < 0) {
         // An endless item would make the sequence endless without ever reaching what follows.
         Log::Warning("tween sequence: an endless tween runs one loop inside a sequence");
@@ -41,12 +59,12 @@ bool SequenceTimeline::Insert(float at, std::shared_ptr<TweenBase> tween) {
     return true;
 }
 
-bool SequenceTimeline::Append(std::shared_ptr<TweenBase> tween) { return Insert(length_, std::move(tween)); }
+bool SequenceTimeline::Append(std::shared_ptr<TweenBase> tween) { return Insert(LoopDuration(), std::move(tween)); }
 bool SequenceTimeline::Join(std::shared_ptr<TweenBase> tween) { return Insert(lastStart_, std::move(tween)); }
 
 bool SequenceTimeline::AppendInterval(float seconds) {
     if (!CanEdit("an interval")) return false;
-    length_ += std::max(0.0f, seconds);
+    minLength_ = LoopDuration() + std::max(0.0f, seconds);
     return true;
 }
 
@@ -54,13 +72,13 @@ bool SequenceTimeline::PrependInterval(float seconds) {
     if (!CanEdit("an interval")) return false;
     seconds = std::max(0.0f, seconds);
     for (auto& i : items_) i.start += seconds;
-    length_ += seconds;
+    minLength_ += seconds;
     lastStart_ += seconds;
     return true;
 }
 
 bool SequenceTimeline::AppendCallback(std::function<void()> callback) {
-    return InsertCallback(length_, std::move(callback));
+    return InsertCallback(LoopDuration(), std::move(callback));
 }
 
 bool SequenceTimeline::InsertCallback(float at, std::function<void()> callback) {
@@ -71,8 +89,9 @@ bool SequenceTimeline::InsertCallback(float at, std::function<void()> callback) 
 }
 
 float SequenceTimeline::Eased(float t) const {
-    if (ease == Ease::Linear || length_ <= 0) return t;
-    return EaseValue(ease, t / length_) * length_;
+    if (ease == Ease::Linear) return t;
+    const float length = LoopDuration();
+    return length > 0 ? EaseValue(ease, t / length) * length : t;
 }
 
 void SequenceTimeline::Advance(float from, float to, bool callbacks, bool includeStart) {

@@ -2,7 +2,9 @@
 // The clock of a sequence: tweens and callbacks placed on one timeline. The sequence drives what
 // it holds (their own pause and kill by handle do not apply while held; kill by target stops a
 // held tween and lets the rest of the sequence run). Items are edited only before the sequence
-// begins. A sequence's own easing defaults to linear.
+// begins; a tween offered after that (or to a killed sequence) is killed, as it was meant to run
+// inside. The length follows the items, so a held tween's settings may still change until the
+// sequence begins. A sequence's own easing defaults to linear.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,7 +17,7 @@ class SequenceTimeline final : public TweenBase {
 public:
     SequenceTimeline() { ease = Ease::Linear; }
 
-    float LoopDuration() const override { return length_; }
+    float LoopDuration() const override;
 
     // Each returns false (with a log line) when the item cannot be added.
     bool Append(std::shared_ptr<TweenBase> tween);
@@ -45,7 +47,7 @@ private:
     float Eased(float t) const;
 
     std::vector<Item> items_;  // by start time; equal starts keep the order they were added in
-    float length_ = 0;
+    float minLength_ = 0;  // reached by intervals and callbacks
     float lastStart_ = 0;
 };
 

@@ -133,11 +133,25 @@ TEST_F(TweenFixture, KillingATargetInsideASequenceLetsTheRestRun) {
 TEST_F(TweenFixture, ASequenceCannotBeEditedOnceRunning) {
     Sequence s = Sequence::Create().Append(MoveX(node, 1, 0.5f));
     StepTo(0.25);
-    s.Append(MoveY(node, 1, 0.5f));
+    Tween late = MoveY(node, 1, 0.5f);
+    s.Append(late);
     EXPECT_TRUE(Logged(LogKind::Warning));
+    EXPECT_FALSE(late.IsActive());  // it was meant to run inside, so it does not run alone
     StepTo(1.5);
     EXPECT_FLOAT_EQ(X(), 1);
+    EXPECT_FLOAT_EQ(Y(), 0);
     EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(TweenFixture, AHeldTweensLaterSettingsStillShapeTheSequence) {
+    Tween first = MoveX(node, 1, 0.5f);
+    bool done = false;
+    Sequence s = Sequence::Create().Append(first).OnComplete([&] { done = true; });
+    first.SetDelay(0.25f).SetLoops(2);
+    StepTo(1.25 - 1.0 / 128);
+    EXPECT_FALSE(done);
+    StepTo(1.25);
+    EXPECT_TRUE(done);
 }
 
 TEST_F(TweenFixture, PausingASequencePausesEverythingInIt) {
