@@ -180,6 +180,12 @@ TEST_F(PointerEventsTest, ClicksThroughFingersInjectedIntoInput) {
     Input::InjectFingerUp(0, {962, 541});
     Step();
     EXPECT_EQ(clicks, 1);
+    // A tap shorter than a frame still clicks.
+    Input::InjectFingerDown(1, {960, 540});
+    Input::InjectFingerUp(1, {960, 540});
+    Step(2);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(events->Pointer(1), nullptr);
     Input::Reset();
 }
 
