@@ -53,7 +53,17 @@ void AudioManager::Awake() {
         [](const Engine::LoadError& e) { Engine::Log::Error("the background music failed to load: " + std::string(e.what())); });
 }
 
-void AudioManager::OnDestroy() {
+void AudioManager::OnDestroy() { Release(); }
+
+// A scene freed at the end of a run runs no hooks: the instance must not outlive itself as `Am`.
+AudioManager::~AudioManager() {
+    if (Am == this) {
+        Am = nullptr;
+        isPlayedMusic = false;
+    }
+}
+
+void AudioManager::Release() {
     if (Am != this) return;
     // The engine's music player outlives the scene; the music is this instance's to end.
     music_.Stop();

@@ -63,10 +63,12 @@ public:
     const Engine::AudioPlayback* MusicPlayback() const { return music_.State(); }
     const Engine::AudioPlayback* SoundPlayback() const { return sound_.State(); }
 
+    ~AudioManager() override;
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void Release();
     static inline std::vector<ISoundState*> _soundStates;
     static inline bool isPlayedMusic = false;
     AudioPlayerSlot music_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/Boot.h"
 #include "audio/AudioManager.h"
 #include "data/UIData.h"
 #include "engine/assets/AssetStore.h"
@@ -131,6 +132,24 @@ TEST_F(AudioManagerTest, EffectsOffPausesTheScreenSoundAndTellsListeners) {
     AudioManager::RemoveVideoRewardedCallback(&first);
 }
 
+TEST_F(AudioManagerTest, ListenersAndTheInstanceLeaveWithTheirScene) {
+    {
+        Listener gone;
+        AudioManager::AddVideoRewardedCallback(&gone);
+    }
+    Listener kept;
+    AudioManager::AddVideoRewardedCallback(&kept);
+    {
+        Engine::Engine other;  // a run whose scene is freed without hooks
+        auto* am = other.GetScene().CreateNode("AudioManager")->AddComponent<AudioManager>();
+        EXPECT_EQ(AudioManager::Am, am);
+    }
+    EXPECT_EQ(AudioManager::Am, nullptr);
+    AudioManager::FixPlaySoundState(false);  // must reach only the listener still alive
+    EXPECT_EQ(kept.told.back(), false);
+    AudioManager::RemoveVideoRewardedCallback(&kept);
+}
+
 TEST_F(AudioManagerTest, WithEffectsOffNoSoundStartsButClipsAreSet) {
     AudioManager* am = Make(false, false);
     EXPECT_FALSE(AudioManager::IsPlayMusic());
@@ -225,4 +244,23 @@ TEST_F(AudioManagerTest, MusicLoadedThroughTheAssetStoreStartsWhenReady) {
     EXPECT_EQ(audio->Music().Clip(), am->bgm);
     node->Destroy();
     Step();
+}
+
+TEST(AudioBootTest, TheStartSceneOwnsTheManagerAndItsMusic) {
+    Torvane::Test::ScratchDir data;
+    App::Options o;
+    o.headless = true;
+    o.frames = 3;
+    o.dataDir = data.Path().string();
+    App::Boot boot(o);
+    ASSERT_TRUE(boot.Start()) << boot.Error();
+    boot.RunHeadless();
+    ASSERT_NE(AudioManager::Am, nullptr);
+    ASSERT_TRUE(AudioManager::Am->bgm);
+    EXPECT_EQ(AudioManager::Am->bgm->Key(), "Audio/theme.music.json");
+    auto* audio = Engine::AudioService::Current();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->Music().Clip(), AudioManager::Am->bgm);
+    EXPECT_FALSE(audio->Music().IsPlaying()) << "a new installation has music off";
+    EXPECT_TRUE(AudioManager::IsPlayMusic());
 }
