@@ -17,7 +17,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShapeLibrary.h"
 #include "engine/render/SoftwareBackend.h"
+#include "engine/render/Tessellator.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/skeleton/SkeletonCatalog.h"
 #include "engine/storage/Preferences.h"
@@ -88,6 +90,8 @@ bool Boot::InstallRender() {
         return false;
     }
     RenderService::Install(*engine_, std::move(backend));
+    // The window's renderer draws the anti-aliasing fringes at no cost worth counting.
+    ShapeLibrary::Instance().SetFeather(Tessellator::kFeather);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
     SdlInputBackend::Install(*engine_)->OpenDevices();
     return true;

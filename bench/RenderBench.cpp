@@ -6,6 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShapeLibrary.h"
+#include "engine/render/Tessellator.h"
 #include "engine/render/SoftwareBackend.h"
 #include "game/GameTypes.h"
 
@@ -16,6 +18,9 @@ namespace {
 // The demo scene drawn by the software renderer into a 1920 x 1080 surface: scene walk, sort,
 // draw list, rasterisation and any UI the demo carries.
 void BM_DemoFrameSoftware1080p(benchmark::State& state) {
+    // Argument: with (1, as windowed runs draw) or without (0, as headless runs draw) the
+    // anti-aliasing fringe.
+    ShapeLibrary::Instance().SetFeather(state.range(0) ? Tessellator::kFeather : 0);
     RegisterEngineTypes(TypeRegistry::Instance());
     Torvane::Game::RegisterGameTypes(TypeRegistry::Instance());
     Engine engine;
@@ -28,8 +33,9 @@ void BM_DemoFrameSoftware1080p(benchmark::State& state) {
     size_t triangles = 0;
     for (auto& b : render.LastDrawList().Batches()) triangles += b.indices.size() / 3;
     state.counters["triangles"] = static_cast<double>(triangles);
+    ShapeLibrary::Instance().SetFeather(0);
 }
-BENCHMARK(BM_DemoFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoFrameSoftware1080p)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Building the draw list alone (no pixels): the cost a headless run without screenshots pays.
 void BM_DemoDrawListOnly(benchmark::State& state) {

@@ -73,7 +73,12 @@ ShapeLibrary& ShapeLibrary::Instance() {
     return library;
 }
 
-ShapeLibrary::ShapeLibrary() : loader_(&ReadFromContent) {}
+ShapeLibrary::ShapeLibrary() : loader_(&ReadFromContent), feather_(0) {}
+
+void ShapeLibrary::SetFeather(float worldUnits) {
+    feather_ = worldUnits > 0 ? worldUnits : 0;
+    Clear();
+}
 
 void ShapeLibrary::SetLoader(Loader loader) {
     loader_ = loader ? std::move(loader) : Loader(&ReadFromContent);
@@ -87,7 +92,7 @@ std::shared_ptr<const ShapeMesh> ShapeLibrary::ByKey(const std::string& key) {
     try {
         std::shared_ptr<const ShapeSet> set = loader_(key);
         if (!set) throw LoadError(key + ": no such shape set");
-        mesh = std::make_shared<ShapeMesh>(Tessellator::Tessellate(*set, key));
+        mesh = std::make_shared<ShapeMesh>(Tessellator::Tessellate(*set, key, feather_));
         failed_.erase(key);
     } catch (const std::exception& e) {
         Log::Error(std::string("render: cannot load shape set '") + key + "': " + e.what());
@@ -105,7 +110,7 @@ std::shared_ptr<const ShapeMesh> ShapeLibrary::ByContent(const ShapeSet& set, co
     auto range = byContent_.equal_range(h);
     for (auto it = range.first; it != range.second; ++it)
         if (SameShapes(it->second.set, set)) return it->second.mesh;
-    ContentEntry e{set, std::make_shared<ShapeMesh>(Tessellator::Tessellate(set, owner))};
+    ContentEntry e{set, std::make_shared<ShapeMesh>(Tessellator::Tessellate(set, owner, feather_))};
     auto mesh = e.mesh;
     byContent_.emplace(h, std::move(e));
     return mesh;

@@ -32,6 +32,12 @@ public:
     // Whether `key` loaded (after ByKey).
     bool Failed(const std::string& key) const;
 
+    // The anti-aliasing fringe given to filled shapes (world units; 0, the default: none).
+    // Forgets every mesh. Windowed runs turn it on; SDL's software renderer pays about a
+    // microsecond a fringe triangle, so headless pictures go without.
+    void SetFeather(float worldUnits);
+    float Feather() const { return feather_; }
+
     void Clear();
     size_t KeyCount() const { return byKey_.size(); }
     size_t ContentCount() const { return byContent_.size(); }
@@ -43,6 +49,7 @@ private:
         std::shared_ptr<const ShapeMesh> mesh;
     };
     Loader loader_;
+    float feather_;
     std::unordered_map<std::string, std::shared_ptr<const ShapeMesh>> byKey_;
     std::unordered_map<std::string, bool> failed_;
     std::unordered_multimap<size_t, ContentEntry> byContent_;

@@ -12,6 +12,8 @@ struct ShapeMesh {
     std::vector<Color> colors;  // one per position
     std::vector<int> indices;   // triangles
     Vec2 boundsMin{0, 0}, boundsMax{0, 0};  // of every vertex; both zero when empty
+    Vec2 artMin{0, 0}, artMax{0, 0};        // of the art itself, without anti-aliasing fringes
+    bool hasArt = false;
     Vec2 pivot{0, 0};  // the point that sits on the owner's origin
     Vec2 size{0, 0};   // nominal size: the set's own, or the bounds' when it gives none
 

@@ -57,9 +57,10 @@ void FillConvex(ShapeMesh& mesh, const std::vector<Vec2>& pts, Color c) {
     }
 }
 
-// A ring of width `w` just inside a counter-clockwise closed outline, with mitred corners
-// (limited so that a sharp corner does not throw a spike).
-void InnerRing(ShapeMesh& mesh, const std::vector<Vec2>& pts, float w, Color c) {
+// A ring along a counter-clockwise closed outline, `w` wide: inside it for w > 0, outside for
+// w < 0. Corners are mitred, limited so that a sharp corner does not throw a spike. The edge's
+// vertices take `edge`, the offset ones `offset` (a feather fades to clear).
+void Ring(ShapeMesh& mesh, const std::vector<Vec2>& pts, float w, Color edge, Color offset) {
     size_t n = pts.size();
     std::vector<Vec2> inner(n);
     for (size_t i = 0; i < n; ++i) {
@@ -78,14 +79,26 @@ void InnerRing(ShapeMesh& mesh, const std::vector<Vec2>& pts, float w, Color c) 
     }
     int base = static_cast<int>(mesh.positions.size());
     for (size_t i = 0; i < n; ++i) {
-        mesh.AddVertex(pts[i], c);
-        mesh.AddVertex(inner[i], c);
+        mesh.AddVertex(pts[i], edge);
+        mesh.AddVertex(inner[i], offset);
     }
     for (int i = 0; i < static_cast<int>(n); ++i) {
         int j = (i + 1) % static_cast<int>(n);
         int o0 = base + 2 * i, i0 = o0 + 1, o1 = base + 2 * j, i1 = o1 + 1;
         mesh.AddTriangle(o0, o1, i1);
         mesh.AddTriangle(o0, i1, i0);
+    }
+}
+
+void GrowArt(ShapeMesh& mesh, size_t fromVertex) {
+    for (size_t i = fromVertex; i < mesh.positions.size(); ++i) {
+        Vec2 p = mesh.positions[i];
+        if (!mesh.hasArt) {
+            mesh.artMin = mesh.artMax = p;
+            mesh.hasArt = true;
+        }
+        mesh.artMin = {std::min(mesh.artMin.x, p.x), std::min(mesh.artMin.y, p.y)};
+        mesh.artMax = {std::max(mesh.artMax.x, p.x), std::max(mesh.artMax.y, p.y)};
     }
 }
 
@@ -132,7 +145,8 @@ int Tessellator::ArcSegments(float radius, float radians) {
     return std::clamp(n, lo, hi);
 }
 
-std::string Tessellator::AddShape(const ShapeDef& s, ShapeMesh& mesh) {
+std::string Tessellator::AddShape(const ShapeDef& s, ShapeMesh& mesh, float feather) {
+    size_t firstVertex = mesh.positions.size();
     if (!Finite(s.center) || !Finite(s.size) || !std::isfinite(s.rotation) || !std::isfinite(s.cornerRadius) ||
         !std::isfinite(s.outlineWidth) || !std::isfinite(s.strokeWidth))
         return "a value is not a number";
@@ -194,6 +208,7 @@ std::string Tessellator::AddShape(const ShapeDef& s, ShapeMesh& mesh) {
                 inner = s.strokeWidth - 2 * s.outlineWidth;
             }
             if (inner > 0) Stroke(mesh, pts, s.closed, inner, s.fill);
+            GrowArt(mesh, firstVertex);
             return {};
         }
         default:
@@ -210,16 +225,24 @@ std::string Tessellator::AddShape(const ShapeDef& s, ShapeMesh& mesh) {
     } else {
         FillConvex(mesh, outline, s.fill);
     }
-    if (s.outlineWidth > 0 && s.outline.a > 0) InnerRing(mesh, outline, std::min(s.outlineWidth, maxRing), s.outline);
+    bool outlined = s.outlineWidth > 0 && s.outline.a > 0;
+    if (outlined) Ring(mesh, outline, std::min(s.outlineWidth, maxRing), s.outline, s.outline);
+    GrowArt(mesh, firstVertex);
+    if (feather > 0) {
+        Color edge = outlined ? s.outline : s.fill;
+        Color clear = edge;
+        clear.a = 0;
+        Ring(mesh, outline, -feather, edge, clear);
+    }
     return {};
 }
 
-ShapeMesh Tessellator::Tessellate(const ShapeSet& set, const std::string& owner) {
+ShapeMesh Tessellator::Tessellate(const ShapeSet& set, const std::string& owner, float feather) {
     ShapeMesh mesh;
     for (size_t i = 0; i < set.shapes.size(); ++i) {
         const ShapeDef& s = set.shapes[i];
         size_t vertsBefore = mesh.positions.size(), indicesBefore = mesh.indices.size();
-        std::string why = AddShape(s, mesh);
+        std::string why = AddShape(s, mesh, feather);
         if (why.empty()) continue;
         mesh.positions.resize(vertsBefore);
         mesh.colors.resize(vertsBefore);
@@ -231,7 +254,7 @@ ShapeMesh Tessellator::Tessellate(const ShapeSet& set, const std::string& owner)
     mesh.UpdateBounds();
     mesh.pivot = set.pivot;
     bool hasSize = set.size.x > 0 && set.size.y > 0;
-    mesh.size = hasSize ? set.size : mesh.boundsMax - mesh.boundsMin;
+    mesh.size = hasSize ? set.size : (mesh.hasArt ? mesh.artMax - mesh.artMin : Vec2{0, 0});
     return mesh;
 }
 

@@ -59,6 +59,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
 }
 
 WindowBackend::~WindowBackend() {
+    // A backend replaced during the run must not leave its pump behind.
+    if (engine_ && pumpHook_) engine_->RemoveStageHook(pumpHook_);
     if (drawer_) drawer_->ReleaseTextures();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -67,8 +69,9 @@ WindowBackend::~WindowBackend() {
 }
 
 void WindowBackend::Attach(Engine& engine) {
+    if (engine_ && pumpHook_) engine_->RemoveStageHook(pumpHook_);
     engine_ = &engine;
-    engine.AddStageHook(Stage::PlatformEvents, [this] { PumpEvents(); }, kPumpOrder);
+    pumpHook_ = engine.AddStageHook(Stage::PlatformEvents, [this] { PumpEvents(); }, kPumpOrder);
 }
 
 void WindowBackend::TargetSize(int& width, int& height) const {

@@ -56,6 +56,7 @@ private:
 
     WindowOptions options_;
     Engine* engine_ = nullptr;
+    int pumpHook_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlListDrawer> drawer_;

@@ -159,3 +159,18 @@ TEST(Tessellation, LibraryTessellatesEachSetOnce) {
     lib.SetLoader(nullptr);
     lib.Clear();
 }
+
+TEST(Tessellation, FeatherFadesOutsideTheEdgeAndKeepsTheArtSize) {
+    ShapeSet set;
+    set.shapes.push_back(Shape(ShapeKind::Ellipse, {2, 1}));
+    set.shapes[0].outlineWidth = 0.05f;
+    set.shapes[0].outline = {0.2f, 0.1f, 0.1f, 1};
+    ShapeMesh plain = Tessellator::Tessellate(set, "plain"), soft = Tessellator::Tessellate(set, "soft", 0.02f);
+    EXPECT_EQ(soft.size, plain.size);
+    EXPECT_NEAR(soft.boundsMax.x, plain.boundsMax.x + 0.02f, 1e-3f);
+    int clear = 0;
+    for (auto& c : soft.colors) clear += c.a == 0;
+    EXPECT_GT(clear, 0);
+    // The fringe starts in the outline's colour.
+    EXPECT_EQ(soft.colors[plain.colors.size()], (Color{0.2f, 0.1f, 0.1f, 1}));
+}
