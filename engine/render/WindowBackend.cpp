@@ -49,9 +49,13 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->rendererName_ = info.name;
-    w->drawer_ = std::make_unique<SdlListDrawer>(w->renderer_);
+    SDL_RendererInfo info{};
+    bool software = false;
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
+        w->rendererName_ = info.name;
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    w->drawer_ = std::make_unique<SdlListDrawer>(w->renderer_, software);
     int dw = 0, dh = 0;
     w->TargetSize(dw, dh);
     Log::Info("render: window " + std::to_string(dw) + "x" + std::to_string(dh) + " pixels, renderer " + w->rendererName_);
