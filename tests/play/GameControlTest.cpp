@@ -3,6 +3,7 @@
 #include "bridge/NativeBridgeManager.h"
 #include "data/UIData.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/core/Instantiate.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "game/catalogue/ResConfig.h"
@@ -253,6 +254,41 @@ TEST_F(GameControlTest, ANewLevelDestroysThePreviousOneFirst) {
     StepSeconds(1);
     EXPECT_TRUE(gc->AutoCamera()) << "the cut-short tour gave the camera back";
     EXPECT_NEAR(camera->OrthographicSize(), 5.4f, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameControlTest, DebugModeRunsALevelPlacedInTheSceneAndOpensNoOverPage) {
+    WriteLevel("d", kOneCat);
+    content.Write("Brain_Lv/d/text.json", R"({"en": {"hi": "Hello"}})");
+    gc->isDebug = true;
+    gc->_textAsset = "Brain_Lv/d/text.json";
+    auto tpl = store->LoadNow<Engine::TemplateAsset>("Brain_Lv/d/game.prefab");
+    Engine::Instantiate(tpl->Root(), gc->GameTf.Get());
+    gc->GetNode()->SetActive(true);
+    for (int i = 0; i < 10 && !gc->IsPlaying(); ++i) Step();
+    ASSERT_TRUE(gc->IsPlaying()) << "started without the home screen";
+    ASSERT_NE(gc->GetLevelText(), nullptr);
+    EXPECT_EQ(gc->GetLevelText()->GetText("hi").value_or(""), "Hello");
+    Root()->OnGamePass();
+    StepSeconds(1.5);
+    EXPECT_EQ(mainUi.gameOvers, 0);
+}
+
+TEST_F(GameControlTest, HidingTheLayerDestroysTheLevel) {
+    WriteLevel("a", kOneCat);
+    ShowLevel("a");
+    gc->HideGameLayer();
+    EXPECT_FALSE(gc->IsControlActive());
+    EXPECT_EQ(gc->GetRescueGame(), nullptr);
+    EXPECT_FALSE(gc->IsPlaying());
+    Step();
+    EXPECT_EQ(gc->GameTf->ChildCount(), 0u);
+    gc->OnPauseGame();  // no level: nothing happens
+    gc->OnSwitchRole();
+    EXPECT_FALSE(gc->OnResetStateCallback());
 }
 
 }  // namespace
