@@ -9,6 +9,18 @@
 #include "game/obstacles/ObsBase.h"
 #include "game/obstacles/ObsBindBase.h"
 #include "game/obstacles/ObsRigidbodyBase.h"
+#include "game/obstacles/catalogue/danger/DieArea.h"
+#include "game/obstacles/catalogue/danger/Spikes.h"
+#include "game/obstacles/catalogue/danger/SpikesGroup.h"
+#include "game/obstacles/catalogue/danger/WarnArea.h"
+#include "game/obstacles/catalogue/doors/Cage.h"
+#include "game/obstacles/catalogue/doors/DoorLight.h"
+#include "game/obstacles/catalogue/doors/Drawbridge.h"
+#include "game/obstacles/catalogue/doors/GameNumberField.h"
+#include "game/obstacles/catalogue/doors/KeyDoor.h"
+#include "game/obstacles/catalogue/doors/KeyObs.h"
+#include "game/obstacles/catalogue/doors/PassDoor.h"
+#include "game/obstacles/catalogue/doors/ScanDoor.h"
 #include "game/play/GameControl.h"
 #include "game/play/PlayerFlagBean.h"
 #include "game/play/RescueGame.h"
@@ -36,6 +48,18 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<ObsBase>("ObsBase");
     registry.Register<ObsBindBase>("ObsBindBase");
     registry.Register<ObsRigidbodyBase>("ObsRigidbodyBase");
+    registry.Register<WarnArea>("WarnArea");
+    registry.Register<DieArea>("DieArea");
+    registry.Register<Spikes>("Spikes");
+    registry.Register<SpikesGroup>("SpikesGroup");
+    registry.Register<PassDoor>("PassDoor");
+    registry.Register<DoorLight>("DoorLight");
+    registry.Register<KeyDoor>("KeyDoor");
+    registry.Register<KeyObs>("KeyObs");
+    registry.Register<ScanDoor>("ScanDoor");
+    registry.Register<Cage>("Cage");
+    registry.Register<Drawbridge>("Drawbridge");
+    registry.Register<GameNumberField>("GameNumberField");
 }
 
 }  // namespace Torvane::Game

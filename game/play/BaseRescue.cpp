@@ -33,7 +33,8 @@ void BaseRescue::OnBaseAwake() {
 
     Node* node = GetNode();
     _gameControl.Reset(node->Parent() ? node->Parent()->GetComponentInParent<GameControl>() : nullptr);
-    _obsList = node->GetComponentsInChildren<ObsBase>(true);
+    _obsList.clear();
+    for (ObsBase* o : node->GetComponentsInChildren<ObsBase>(true)) _obsList.emplace_back(o);
     _audioSources.clear();
     for (Engine::AudioSource* a : node->GetComponentsInChildren<Engine::AudioSource>(true)) {
         a->SetPlayOnAwake(false);
@@ -126,12 +127,20 @@ void BaseRescue::StartGame() {
     }
 }
 
+std::vector<ObsBase*> BaseRescue::ObsList() const {
+    std::vector<ObsBase*> live;
+    live.reserve(_obsList.size());
+    for (const auto& o : _obsList)
+        if (ObsBase* p = o.Get()) live.push_back(p);
+    return live;
+}
+
 void BaseRescue::StopAllState() {
     if (_gameState == -2) return;
     _gameState = -2;
     if (GameControl* gc = _gameControl.Get()) gc->OnGameStateChange(false);
     LevelPhysics::SetGravity({0, 0});
-    for (ObsBase* o : _obsList) o->PauseGame();
+    for (ObsBase* o : ObsList()) o->PauseGame();
 }
 
 void BaseRescue::RecoverAllState() {
@@ -139,7 +148,7 @@ void BaseRescue::RecoverAllState() {
     _gameState = 0;
     if (GameControl* gc = _gameControl.Get()) gc->OnGameStateChange(true);
     LevelPhysics::SetGravity(LevelPhysics::kGravity);
-    for (ObsBase* o : _obsList) o->ResumeGame();
+    for (ObsBase* o : ObsList()) o->ResumeGame();
 }
 
 void BaseRescue::FixControlState(bool can) {

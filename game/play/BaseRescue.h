@@ -123,7 +123,9 @@ public:
     // Seconds per world unit of the scene slide.
     static constexpr float kSceneMoveSecondsPerUnit = 0.3f;
 
-    const std::vector<ObsBase*>& ObsList() const { return _obsList; }
+    // The obstacles still alive (an obstacle may be destroyed during play: a flicked cat, the
+    // model spike a row is built from).
+    std::vector<ObsBase*> ObsList() const;
     Engine::Node* GetPlayerFlag() const { return _playerFlag.Get(); }
 
 private:
@@ -131,7 +133,7 @@ private:
     void IgnorePlayersCollisions();
 
     Engine::Ref<GameControl> _gameControl;
-    std::vector<ObsBase*> _obsList;
+    std::vector<Engine::Ref<ObsBase>> _obsList;
     std::vector<Engine::Ref<Engine::AudioSource>> _audioSources;
     KeyboardInput* _keyboardInput = nullptr;
     Engine::Ref<Engine::Node> _playerFlag;

@@ -50,7 +50,7 @@ protected:
     Engine::Node* Make(const std::string& name, Engine::Vec2 pos);
     Engine::BoxCollider2D* AddBox(Engine::Node* n, Engine::Vec2 size, bool trigger = false);
     Engine::Rigidbody2D* AddBody(Engine::Node* n, Engine::RigidbodyType2D type);
-    void FixedSteps(int n) { Step(n * 12 / 5); }  // 1/120 s frames; a fixed step is 0.02 s
+    void FixedSteps(int n) { Step(n * 3); }  // at least n fixed steps of 0.02 s in 1/120 s frames
 
     Engine::PhysicsWorld* physics = nullptr;
     Engine::Node* cat = nullptr;

@@ -1,0 +1,82 @@
+#include "game/obstacles/catalogue/doors/KeyDoor.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "game/obstacles/catalogue/doors/PassCheck.h"
+#include "game/player/KeyboardInput.h"
+#include "ui/IControlUi.h"
+#include "ui/UIManager.h"
+
+namespace Torvane::Game {
+
+void KeyDoor::OnObsAwake() {
+    if (_isDrag) AddMoveTouchEvent();
+    if (_isDelayOpen) {
+        _timeDown = _timeSec;
+        if (HomeUI::IControlUi* ui = HomeUI::UIManager::GetIControlUi()) _keyboardInput = ui->GetKeyboardInput();
+    }
+    InitState();
+}
+
+void KeyDoor::InitState() {
+    if (_isClickTouch) {
+        ShowDoor(false);
+        AddTouchObsEvent();
+    } else {
+        ShowDoor(_doorState);
+    }
+    PassCheck::PlaceBox(GetNode(), _warnArea.Get(), rbOffSet, rbSize);
+    Engine::Ref<KeyDoor> self(this);
+    if (WarnArea* area = _warnArea.Get())
+        area->SetOnWarnAreaBump([self](Engine::Node* other, bool isEnter) {
+            if (KeyDoor* d = self.Get()) d->OnWarnAreaBumpListener(other, isEnter);
+        });
+}
+
+void KeyDoor::ShowDoor(bool open) {
+    if (Engine::Node* c = _closeTf.Get()) c->SetActive(!open);
+    if (Engine::Node* o = _openTf.Get()) o->SetActive(open);
+}
+
+void KeyDoor::SwitchDoorState(bool open) {
+    if (!open || _doorState) return;
+    _doorState = true;
+    ShowDoor(true);
+}
+
+void KeyDoor::OnObsUpdate() {
+    ObsBase::OnObsUpdate();
+    if (!isGameStart || !_isDelayOpen) return;
+    _timeDown -= Engine::Time::DeltaTime();
+    if (_timeDown < 0) {
+        SwitchDoorState(true);
+        return;
+    }
+    if (_keyboardInput && (_keyboardInput->GenerateInput().x != 0 || _keyboardInput->IsSpaceKey())) _timeDown = _timeSec;
+}
+
+void KeyDoor::AddTarget(BasePlayer* player) {
+    if (player) players.emplace_back(player);
+}
+
+void KeyDoor::OnWarnAreaBumpListener(Engine::Node* other, bool isEnter) {
+    BasePlayer* player = other ? other->GetComponent<BasePlayer>() : nullptr;
+    if (PassCheck::OnReport(player, isEnter, players, playerIn, true)) CheckPass();
+}
+
+void KeyDoor::CheckPass() {
+    const bool anyPass = PassCheck::IsAnyPass(_isAnyPass, _isAnyPassAbTest);
+    if (PassCheck::ShouldPass(players, playerIn, anyPass)) PassCheck::Pass();
+}
+
+Engine::Vec2 KeyDoor::DragMin() const { return GetNode()->Position().xy() + GetNode()->TransformVector(_leftBottom); }
+Engine::Vec2 KeyDoor::DragMax() const { return GetNode()->Position().xy() + GetNode()->TransformVector(_rightTop); }
+
+void KeyDoor::AddTouchObsEvent() {
+    // The tap gesture is attached once the gesture framework is in; until then level scripts
+    // and tests open the door through OnMoreClickCallback.
+}
+
+void KeyDoor::AddMoveTouchEvent() {}
+
+}  // namespace Torvane::Game

@@ -1,0 +1,61 @@
+#include "game/obstacles/catalogue/doors/PassDoor.h"
+
+#include "engine/core/Node.h"
+#include "game/obstacles/catalogue/doors/PassCheck.h"
+
+namespace Torvane::Game {
+
+void PassDoor::OnObsAwake() {
+    InitState();
+    Engine::Ref<PassDoor> self(this);
+    auto listener = [self](DoorLight* light, BindState state) {
+        if (PassDoor* d = self.Get()) d->OnLightChange(light, state);
+    };
+    DoorLight* lights[3] = {_doorLight1.Get(), _doorLight2.Get(), _doorLight3.Get()};
+    ObsSwitchBase* switches[3] = {obsSwitch_1.Get(), obsSwitch_2.Get(), obsSwitch_3.Get()};
+    for (int i = 0; i < 3; ++i) {
+        if (!lights[i]) continue;
+        lights[i]->SetOnDoorLightChange(listener);
+        if (switches[i]) switches[i]->AddBindTarget(lights[i]);
+    }
+}
+
+void PassDoor::InitState() {
+    PassCheck::PlaceBox(GetNode(), _warnArea.Get(), rbOffSet, rbSize);
+    Engine::Ref<PassDoor> self(this);
+    if (WarnArea* area = _warnArea.Get())
+        area->SetOnWarnAreaBump([self](Engine::Node* other, bool isEnter) {
+            if (PassDoor* d = self.Get()) d->OnWarnAreaBumpListener(other, isEnter);
+        });
+    if (DoorLight* l = _doorLight1.Get()) l->SetInitState(_Color_1, _state_1);
+    if (DoorLight* l = _doorLight2.Get()) l->SetInitState(_Color_2, _state_2);
+    if (DoorLight* l = _doorLight3.Get()) l->SetInitState(_Color_3, _state_3);
+    FixAreaState();
+}
+
+bool PassDoor::IsOpenDoor() const {
+    for (const auto* ref : {&_doorLight1, &_doorLight2, &_doorLight3}) {
+        DoorLight* l = ref->Get();
+        if (!l || l->GetBindState() != BindState::OPEN) return false;
+    }
+    return true;
+}
+
+void PassDoor::FixAreaState() {
+    if (WarnArea* area = _warnArea.Get()) area->SetSensing(IsOpenDoor());
+}
+
+void PassDoor::OnLightChange(DoorLight*, BindState) { FixAreaState(); }
+
+void PassDoor::OnWarnAreaBumpListener(Engine::Node* other, bool isEnter) {
+    BasePlayer* player = other ? other->GetComponent<BasePlayer>() : nullptr;
+    if (PassCheck::OnReport(player, isEnter, players, playerIn, IsOpenDoor())) CheckPass();
+}
+
+void PassDoor::CheckPass() {
+    const bool anyPass = PassCheck::IsAnyPass(_isAnyPass, _isAnyPassAbTest);
+    if (players.empty() || !IsOpenDoor()) return;
+    if (PassCheck::ShouldPass(players, playerIn, anyPass)) PassCheck::Pass();
+}
+
+}  // namespace Torvane::Game
