@@ -1,5 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
+#include "app/Boot.h"
+#include "app/Options.h"
+
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
@@ -15,23 +20,27 @@ using namespace Torvane::Engine;
 
 namespace {
 
-// The demo scene drawn by the software renderer into a 1920 x 1080 surface: scene walk, sort,
-// draw list, rasterisation and any UI the demo carries.
+// A frame of the demo as `torvane --headless --demo --screenshot` runs it: the whole boot (UI
+// panel and text included), drawn by the software renderer into a 1920 x 1080 surface.
 void BM_DemoFrameSoftware1080p(benchmark::State& state) {
+    Torvane::App::Options o;
+    o.headless = true;
+    o.demo = true;
+    o.screenshot = "unused.png";  // asks for the software renderer; nothing is saved here
+    o.dataDir = (std::filesystem::temp_directory_path() / "torvane-render-bench").string();
+    Torvane::App::Boot boot(o);
+    if (!boot.Start()) {
+        state.SkipWithError(boot.Error().c_str());
+        return;
+    }
     // Argument: with (1, as windowed runs draw) or without (0, as headless runs draw) the
     // anti-aliasing fringe.
     ShapeLibrary::Instance().SetFeather(state.range(0) ? Tessellator::kFeather : 0);
-    RegisterEngineTypes(TypeRegistry::Instance());
-    Torvane::Game::RegisterGameTypes(TypeRegistry::Instance());
-    Engine engine;
-    AssetStore& store = AssetStore::Install(engine);
-    Screen::SetSize(1920, 1080);
-    RenderService& render = RenderService::Install(engine, std::make_unique<SoftwareBackend>(1920, 1080));
-    Instantiate(store.LoadNow<TemplateAsset>("Demo/Demo.prefab")->Root(), engine.GetScene().Root());
+    Engine& engine = boot.GetEngine();
     for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 120.0);
     for (auto _ : state) engine.Frame(1.0 / 120.0);
     size_t triangles = 0;
-    for (auto& b : render.LastDrawList().Batches()) triangles += b.indices.size() / 3;
+    for (auto& b : engine.Service<RenderService>()->LastDrawList().Batches()) triangles += b.indices.size() / 3;
     state.counters["triangles"] = static_cast<double>(triangles);
     ShapeLibrary::Instance().SetFeather(0);
 }

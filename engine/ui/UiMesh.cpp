@@ -64,10 +64,21 @@ void UiMesh::AddConvex(const std::vector<Vec2>& o, Color fill, Color outlineColo
         points.push_back(p);
         colors.push_back(fill);
     }
-    for (int i = 0; i < n; ++i) {
-        indices.push_back(base);
-        indices.push_back(base + 1 + i);
-        indices.push_back(base + 1 + (i + 1) % n);
+    // A zig-zag strip from the leftmost point rather than a fan from the centre: SDL's software
+    // renderer walks each triangle's bounding box, and a fan's slanted slivers of a large panel
+    // would make it walk the panel many times over. (The centre stays as an unused vertex.)
+    int start = 0;
+    for (int i = 1; i < n; ++i)
+        if (inner[i].x < inner[start].x) start = i;
+    auto at = [&](int k) { return base + 1 + (start + k) % n; };
+    int f = 1, b = n - 1;
+    indices.insert(indices.end(), {at(0), at(f), at(b)});
+    while (f + 1 < b) {
+        indices.insert(indices.end(), {at(f), at(f + 1), at(b)});
+        ++f;
+        if (f + 1 >= b) break;
+        indices.insert(indices.end(), {at(f), at(b - 1), at(b)});
+        --b;
     }
     if (ow > 0 && outlineColor.a > 0) {
         int ob = static_cast<int>(points.size());
