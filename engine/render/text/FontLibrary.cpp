@@ -65,6 +65,8 @@ FontLibrary::~FontLibrary() {
     for (auto& [key, entry] : open_) TTF_CloseFont(entry.first);
     open_.clear();
     if (ttfReady_) TTF_Quit();
+    // Fontconfig keeps its configuration until told; freeing it keeps leak checkers quiet.
+    FcFini();
 }
 
 void FontLibrary::Reset() {
