@@ -39,7 +39,7 @@ Engine::HookId Engine::AddStageHook(Stage stage, StageFn fn, int order) {
     auto& list = hooks_[static_cast<int>(stage)];
     const HookId id = nextHook_++;
     auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& x) { return o < x.order; });
-    list.insert(pos, Hook{id, order, std::move(fn)});
+    list.insert(pos, Hook{id, order, std::make_shared<StageFn>(std::move(fn))});
     return id;
 }
 
@@ -51,8 +51,8 @@ void Engine::RemoveStageHook(HookId id) {
 void Engine::RunStage(Stage stage) {
     auto& list = hooks_[static_cast<int>(stage)];
     for (size_t i = 0; i < list.size(); ++i) {
-        auto fn = list[i].fn;  // a hook may add or remove hooks
-        Guard::Run(StageName(stage), fn);
+        std::shared_ptr<StageFn> fn = list[i].fn;  // a hook may add or remove hooks
+        Guard::Run(StageName(stage), *fn);
     }
 }
 

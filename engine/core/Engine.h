@@ -76,7 +76,7 @@ private:
     struct Hook {
         HookId id;
         int order;
-        StageFn fn;
+        std::shared_ptr<StageFn> fn;  // shared, so a hook that removes itself mid-call stays alive
     };
     void RunStage(Stage stage);
 

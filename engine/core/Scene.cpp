@@ -26,7 +26,11 @@ constexpr int kMaxDestroyPasses = 64;
 Scene::Scene() : root_(std::make_unique<Node>("<root>")) { root_->scene_ = this; }
 
 Scene::~Scene() {
-    // Freed without hooks: the run is over, and nothing should run against a half-freed scene.
+    // Components that signed up with static managers (listener lists, registries) leave them in
+    // OnDisable / OnDestroy, so closing the scene runs those hooks like any other destroy; only
+    // then is the tree freed. Services still exist here: the engine frees them after the scene.
+    for (auto& child : root_->children_) MarkDestroy(child.get());
+    FlushDestroys();
     components_.clear();
     pendingStarts_.clear();
     routines_.clear();
@@ -158,9 +162,12 @@ void Scene::RunRoutines(float deltaSeconds) {
         }
         if (routines_[i].addedFrame == frameIndex_) continue;  // started this frame: its time begins now
         if (routines_[i].step) {
-            auto step = routines_[i].step;  // the vector may grow during the call
+            // Moved out and back rather than copied: the vector may grow during the call, and a
+            // step that keeps state in its captures must see that state again next frame.
+            auto step = std::move(routines_[i].step);
             bool more = true;
             Hook(owner, "routine", [&] { more = step(deltaSeconds); });
+            routines_[i].step = std::move(step);
             if (!more) routines_[i].done = true;
             continue;
         }

@@ -115,6 +115,17 @@ TEST_F(LifecycleTest, RoutinesEndWithTheirOwner) {
     EXPECT_EQ(fired, 2);
 }
 
+TEST_F(LifecycleTest, EveryFrameRoutineKeepsItsOwnState) {
+    auto* p = engine.GetScene().CreateNode("a")->AddComponent<Probe>();
+    std::vector<int> seen;
+    p->RunEveryFrame([&seen, count = 0](float) mutable {
+        seen.push_back(++count);
+        return count < 3;
+    });
+    Step(6);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(LifecycleTest, GuardReportsAndTheFrameGoesOn) {
     std::vector<LogMessage> seen;
     auto id = Log::AddReceiver([&](const LogMessage& m) { seen.push_back(m); });
@@ -139,4 +150,19 @@ TEST_F(LifecycleTest, FixedStepsFollowTheAccumulator) {
     auto* c = engine.GetScene().CreateNode("c")->AddComponent<Counter>();
     Step(120);  // one second of exact 1/120 s frames
     EXPECT_EQ(c->steps, 50);
+}
+
+TEST(SceneTest, ClosingTheSceneRunsEveryDestroyHookOnce) {
+    gEvents.clear();
+    {
+        Engine engine;
+        engine.GetScene().CreateNode("a")->AddComponent<Probe>();
+        Node* off = engine.GetScene().CreateNode("off");
+        off->AddComponent<ChildProbe>();
+        off->SetActive(false);
+        engine.Frame(1.0 / 120);
+        gEvents.clear();
+    }
+    // The active one is disabled and destroyed; the inactive one was awake, so it is destroyed.
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
 }
