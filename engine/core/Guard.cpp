@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/Component.h"
 #include "engine/log/Log.h"
 
 namespace Torvane::Engine {
@@ -15,6 +16,13 @@ void Guard::Report(const char* where, const std::string& message) noexcept {
         Log::Exception(message + " (in " + where + ")", StackTrace(2));
     } catch (...) {
         // Out of memory while reporting: nothing sensible is left to do.
+    }
+}
+
+void Guard::ReportHook(const Component* c, const char* hook, const std::string& message) noexcept {
+    try {
+        Report((c->TypeName() + "." + hook).c_str(), message);
+    } catch (...) {
     }
 }
 

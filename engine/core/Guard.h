@@ -7,6 +7,8 @@
 
 namespace Torvane::Engine {
 
+class Component;
+
 class Guard {
 public:
     // `where` names the callback for the report ("Cat.Update", "tween completion").
@@ -23,7 +25,21 @@ public:
         return false;
     }
 
+    // Runs one hook of one component; a report names the component's type and the hook
+    // ("Cat.OnTriggerEnter2D").
+    template <class F>
+    static void RunHook(const Component* c, const char* hook, F&& f) noexcept {
+        try {
+            std::forward<F>(f)();
+        } catch (const std::exception& e) {
+            ReportHook(c, hook, e.what());
+        } catch (...) {
+            ReportHook(c, hook, "unknown exception");
+        }
+    }
+
     static void Report(const char* where, const std::string& message) noexcept;
+    static void ReportHook(const Component* c, const char* hook, const std::string& message) noexcept;
     // The current call stack, one frame a line, demangled where the symbols allow.
     static std::string StackTrace(int skipFrames = 1);
 };

@@ -8,17 +8,6 @@
 namespace Torvane::Engine {
 
 namespace {
-// Runs one hook of one component inside the guard, naming both in a report.
-template <class F>
-void Hook(Component* c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Guard::Report((c->TypeName() + "." + hook).c_str(), e.what());
-    } catch (...) {
-        Guard::Report((c->TypeName() + "." + hook).c_str(), "unknown exception");
-    }
-}
 // Guards against hooks that destroy and create objects for ever in their OnDestroy.
 constexpr int kMaxDestroyPasses = 64;
 }  // namespace
@@ -63,13 +52,13 @@ void Scene::ActivateComponent(Component* c) {
     if (c->destroying_ || !n->activeInHierarchy_ || n->scene_ != this) return;
     if (!c->awoken_) {
         c->awoken_ = true;
-        Hook(c, "Awake", [c] { c->Awake(); });
+        Guard::RunHook(c, "Awake", [c] { c->Awake(); });
         // Awake may have switched its node or itself off.
         if (c->destroying_ || !n->activeInHierarchy_) return;
     }
     if (c->enabled_ && !c->enableCalled_) {
         c->enableCalled_ = true;
-        Hook(c, "OnEnable", [c] { c->OnEnable(); });
+        Guard::RunHook(c, "OnEnable", [c] { c->OnEnable(); });
     }
     if (c->enableCalled_ && !c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
@@ -81,7 +70,7 @@ void Scene::DeactivateComponent(Component* c) {
     if (!c->enableCalled_) return;
     c->enableCalled_ = false;
     c->StopAllRoutines();
-    Hook(c, "OnDisable", [c] { c->OnDisable(); });
+    Guard::RunHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void Scene::ActivateTree(Node* node) {
@@ -105,28 +94,28 @@ void Scene::RunPendingStarts() {
         if (c->destroying_ || c->started_) continue;
         if (!c->enableCalled_) continue;  // queued again on its next enable
         c->started_ = true;
-        Hook(c, "Start", [c] { c->Start(); });
+        Guard::RunHook(c, "Start", [c] { c->Start(); });
     }
 }
 
 void Scene::RunFixedUpdate() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroying_) Hook(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        if (c && c->started_ && c->enableCalled_ && !c->destroying_) Guard::RunHook(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
 }
 
 void Scene::RunUpdate() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroying_) Hook(c, "Update", [c] { c->Update(); });
+        if (c && c->started_ && c->enableCalled_ && !c->destroying_) Guard::RunHook(c, "Update", [c] { c->Update(); });
     }
 }
 
 void Scene::RunLateUpdate() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroying_) Hook(c, "LateUpdate", [c] { c->LateUpdate(); });
+        if (c && c->started_ && c->enableCalled_ && !c->destroying_) Guard::RunHook(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 }
 
@@ -166,7 +155,7 @@ void Scene::RunRoutines(float deltaSeconds) {
             // step that keeps state in its captures must see that state again next frame.
             auto step = std::move(routines_[i].step);
             bool more = true;
-            Hook(owner, "routine", [&] { more = step(deltaSeconds); });
+            Guard::RunHook(owner, "routine", [&] { more = step(deltaSeconds); });
             routines_[i].step = std::move(step);
             if (!more) routines_[i].done = true;
             continue;
@@ -175,7 +164,7 @@ void Scene::RunRoutines(float deltaSeconds) {
         if (routines_[i].remaining <= kTolerance) {
             routines_[i].done = true;
             auto cb = std::move(routines_[i].callback);
-            if (cb) Hook(owner, "WaitCallback", cb);
+            if (cb) Guard::RunHook(owner, "WaitCallback", cb);
         }
     }
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const Routine& r) { return r.done; }),
@@ -198,7 +187,7 @@ void Scene::RunDestroyHooks(Component* c) {
     DeactivateComponent(c);
     if (c->awoken_) {
         c->awoken_ = false;  // so OnDestroy runs once even if queued twice
-        Hook(c, "OnDestroy", [c] { c->OnDestroy(); });
+        Guard::RunHook(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
 }
 

@@ -46,18 +46,6 @@ bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 
-// Runs one physics hook of one component inside the guard.
-template <class F>
-void RunHook(Component* c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Guard::Report((c->TypeName() + "." + hook).c_str(), e.what());
-    } catch (...) {
-        Guard::Report((c->TypeName() + "." + hook).c_str(), "unknown exception");
-    }
-}
-
 bool Receives(Component* c) { return c->IsActiveAndEnabled(); }
 
 // Calls `f` for every receiving component of the collider's node and, when the collider sits
@@ -713,12 +701,12 @@ void PhysicsWorld::Deliver(const Event& e) {
     if (!a || !b) return;
     switch (e.kind) {
         case EventKind::TriggerEnter:
-            ForReceivers(*a, [b](Component* c) { RunHook(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(*b); }); });
-            ForReceivers(*b, [a](Component* c) { RunHook(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(*a); }); });
+            ForReceivers(*a, [b](Component* c) { Guard::RunHook(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(*b); }); });
+            ForReceivers(*b, [a](Component* c) { Guard::RunHook(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(*a); }); });
             break;
         case EventKind::TriggerExit:
-            ForReceivers(*a, [b](Component* c) { RunHook(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(*b); }); });
-            ForReceivers(*b, [a](Component* c) { RunHook(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(*a); }); });
+            ForReceivers(*a, [b](Component* c) { Guard::RunHook(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(*b); }); });
+            ForReceivers(*b, [a](Component* c) { Guard::RunHook(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(*a); }); });
             break;
         case EventKind::CollisionEnter:
         case EventKind::CollisionExit: {
@@ -728,10 +716,10 @@ void PhysicsWorld::Deliver(const Event& e) {
             FillCollision(forA, *a, *b, e.points, e.pointCount, false, e.velocityA, e.velocityB);
             FillCollision(forB, *b, *a, e.points, e.pointCount, true, e.velocityB, e.velocityA);
             ForReceivers(*a, [&](Component* c) {
-                RunHook(c, name, [&] { enter ? c->OnCollisionEnter2D(forA) : c->OnCollisionExit2D(forA); });
+                Guard::RunHook(c, name, [&] { enter ? c->OnCollisionEnter2D(forA) : c->OnCollisionExit2D(forA); });
             });
             ForReceivers(*b, [&](Component* c) {
-                RunHook(c, name, [&] { enter ? c->OnCollisionEnter2D(forB) : c->OnCollisionExit2D(forB); });
+                Guard::RunHook(c, name, [&] { enter ? c->OnCollisionEnter2D(forB) : c->OnCollisionExit2D(forB); });
             });
             break;
         }
@@ -763,8 +751,8 @@ void PhysicsWorld::DeliverStays() {
         Collider2D* b = it->second.b.Get();
         if (!a || !b) continue;
         if (it->second.trigger) {
-            ForReceivers(*a, [b](Component* c) { RunHook(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(*b); }); });
-            ForReceivers(*b, [a](Component* c) { RunHook(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(*a); }); });
+            ForReceivers(*a, [b](Component* c) { Guard::RunHook(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(*b); }); });
+            ForReceivers(*b, [a](Component* c) { Guard::RunHook(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(*a); }); });
         } else {
             Event e;
             b2Contact* contact = it->second.contacts.empty() ? nullptr : it->second.contacts.front();
@@ -772,8 +760,8 @@ void PhysicsWorld::DeliverStays() {
             Collision2D forA, forB;
             FillCollision(forA, *a, *b, e.points, e.pointCount, false, e.velocityA, e.velocityB);
             FillCollision(forB, *b, *a, e.points, e.pointCount, true, e.velocityB, e.velocityA);
-            ForReceivers(*a, [&](Component* c) { RunHook(c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(forA); }); });
-            ForReceivers(*b, [&](Component* c) { RunHook(c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(forB); }); });
+            ForReceivers(*a, [&](Component* c) { Guard::RunHook(c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(forA); }); });
+            ForReceivers(*b, [&](Component* c) { Guard::RunHook(c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(forB); }); });
         }
         // Exits sent by hooks above go out in order, before the next pair's stay.
         for (size_t k = 0; k < events_.size(); ++k) {
