@@ -7,30 +7,14 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define TORVANE_LSAN 1
-#endif
-
 namespace Torvane::Engine {
 
 namespace {
-
-// The GL driver SDL loads for a window keeps allocations of its own for the life of the process
-// (and unloads with them still held); the leak checker of sanitizer builds is told to look away
-// while the window and its renderer are made, so it reports only our own leaks.
-struct DriverAllocations {
-#ifdef TORVANE_LSAN
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
-#endif
-};
 // Before the input backend's own platform-stage work, so this frame's events reach it first.
 constexpr int kPumpOrder = -100;
 }  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& options, std::string& error) {
-    [[maybe_unused]] DriverAllocations quiet;
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
