@@ -97,24 +97,24 @@ bool OptionParser::Parse(int argc, const char* const* argv, Options& out, std::s
             inlineValue = true;
         }
         if (arg == "-h") arg = "--help";
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* match = nullptr;
         for (auto& s : Specs())
-            if (arg == s.name) spec = &s;
-        if (!spec) {
+            if (arg == s.name) match = &s;
+        if (!match) {
             error = "unknown option '" + arg + "'";
             return false;
         }
-        if (spec->arg && !inlineValue) {
+        if (match->arg && !inlineValue) {
             if (i + 1 >= argc) {
-                error = std::string(spec->name) + " needs " + spec->arg;
+                error = std::string(match->name) + " needs " + match->arg;
                 return false;
             }
             value = argv[++i];
-        } else if (!spec->arg && inlineValue) {
-            error = std::string(spec->name) + " takes no value";
+        } else if (!match->arg && inlineValue) {
+            error = std::string(match->name) + " takes no value";
             return false;
         }
-        if (!spec->apply(out, value, error)) return false;
+        if (!match->apply(out, value, error)) return false;
     }
     return true;
 }
