@@ -58,6 +58,15 @@ std::vector<SkeletonKey<T>> Keys(ReadContext& ctx, const std::vector<R>& records
     return out;
 }
 
+// One keyed timeline of a clip: its times checked against the clip, then its keys converted.
+template <class T, class R, class F>
+std::vector<SkeletonKey<T>> Timeline(ReadContext& ctx, const char* name, const std::vector<R>& records,
+                                     float duration, F value) {
+    PathScope k(ctx, name);
+    CheckTimes(ctx, records, duration);
+    return Keys<T>(ctx, records, value);
+}
+
 }  // namespace
 
 class SkeletonData::Builder {
@@ -209,21 +218,11 @@ private:
                 SkeletonBoneTimeline t;
                 t.bone = d_.FindBone(boneName);
                 if (t.bone < 0) ctx_.Fail("unknown bone '" + boneName + "'");
-                {
-                    PathScope k(ctx_, "rotate");
-                    CheckTimes(ctx_, tl.rotate, r.duration);
-                    t.rotate = Keys<float>(ctx_, tl.rotate, [](const FloatKeyRecord& k) { return k.value; });
-                }
-                {
-                    PathScope k(ctx_, "translate");
-                    CheckTimes(ctx_, tl.translate, r.duration);
-                    t.translate = Keys<Vec2>(ctx_, tl.translate, [](const Vec2KeyRecord& k) { return Vec2{k.x, k.y}; });
-                }
-                {
-                    PathScope k(ctx_, "scale");
-                    CheckTimes(ctx_, tl.scale, r.duration);
-                    t.scale = Keys<Vec2>(ctx_, tl.scale, [](const Vec2KeyRecord& k) { return Vec2{k.x, k.y}; });
-                }
+                auto toVec2 = [](const Vec2KeyRecord& k) { return Vec2{k.x, k.y}; };
+                t.rotate = Timeline<float>(ctx_, "rotate", tl.rotate, r.duration,
+                                           [](const FloatKeyRecord& k) { return k.value; });
+                t.translate = Timeline<Vec2>(ctx_, "translate", tl.translate, r.duration, toVec2);
+                t.scale = Timeline<Vec2>(ctx_, "scale", tl.scale, r.duration, toVec2);
                 last = std::max({last, LastTime(tl.rotate), LastTime(tl.translate), LastTime(tl.scale)});
                 clip.bones.push_back(std::move(t));
             }
@@ -233,11 +232,8 @@ private:
                 SkeletonSlotTimeline t;
                 t.slot = d_.FindSlot(slotName);
                 if (t.slot < 0) ctx_.Fail("unknown slot '" + slotName + "'");
-                {
-                    PathScope k(ctx_, "color");
-                    CheckTimes(ctx_, tl.color, r.duration);
-                    t.color = Keys<Color>(ctx_, tl.color, [](const ColorKeyRecord& k) { return k.color; });
-                }
+                t.color = Timeline<Color>(ctx_, "color", tl.color, r.duration,
+                                          [](const ColorKeyRecord& k) { return k.color; });
                 {
                     PathScope k(ctx_, "attachment");
                     CheckTimes(ctx_, tl.attachment, r.duration);
