@@ -1,6 +1,9 @@
 #pragma once
-// The input source a character reads: steering written by the control panel (and by level
-// scripts). Reading the device's keys and axes comes with the control panel.
+// The input source a character reads. The control panel writes its steering (X, the held jump
+// button); level scripts may write Y. With ListenerKeyCode set it also reads the device's keys
+// and axes, which win over the panel while they are pressed, so a keyboard or a gamepad plays
+// the game as well as the on-screen controls do. Dog and piranha controllers own private
+// instances with ListenerKeyCode off, so the player's keys never steer them.
 #include <string>
 
 #include "engine/core/TypeRegistry.h"
@@ -10,15 +13,19 @@ namespace Torvane::Game {
 
 class KeyboardInput : public BaseInput {
 public:
+    // Names of the engine's input axes read when ListenerKeyCode is set.
     std::string Horizontal = "Horizontal";
     std::string Vertical = "Vertical";
-    float X = 0;  // -1..1
-    float Y = 0;
+    float X = 0;  // -1..1, written by the control panel
+    float Y = 0;  // -1..1, written by code only
+    // The jump button is held; the character clears it when it takes the jump.
     bool IsJump = false;
     bool ListenerKeyCode = true;
 
-    Engine::Vec2 GenerateInput() override { return {X, Y}; }
-    bool IsSpaceKey() override { return IsJump; }
+    // The device axes while either is off rest, else (X, Y).
+    Engine::Vec2 GenerateInput() override;
+    // The jump button is held, or (with ListenerKeyCode) Space went down this frame.
+    bool IsSpaceKey() override;
     void SetJump(bool jump) { IsJump = jump; }
     void SetX(float x) { X = x; }
     void SetY(float y) { Y = y; }
