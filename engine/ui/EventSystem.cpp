@@ -17,11 +17,26 @@ EventSystem* EventSystem::Install(Engine& engine) {
     es->SetTouchSource([] { return Input::Touches(); });
     // World objects under the pointer: the main camera's view of the point, then the collider
     // physics finds there (triggers included, as a touch area is often a trigger).
+    // Where colliders overlap, one that leads to a pointer handler beats scenery, and of those
+    // the smallest wins: a door inside a large touch area of a character stays tappable.
     es->SetWorldPicker([](Vec2 screen) -> Node* {
         Camera* cam = Camera::Main();
         if (!cam || !cam->ContainsScreenPoint(screen)) return nullptr;
-        Collider2D* c = Physics2D::OverlapPoint(cam->ScreenToWorldPoint(screen));
-        return c ? c->GetNode() : nullptr;
+        Node* best = nullptr;
+        bool bestHandled = false;
+        float bestArea = 0;
+        for (Collider2D* c : Physics2D::OverlapPointAll(cam->ScreenToWorldPoint(screen))) {
+            Node* n = c->GetNode();
+            bool handled = HasPointerHandler(n);
+            Vec2 size = c->Bounds().size;
+            float area = size.x * size.y;
+            if (!best || (handled && !bestHandled) || (handled == bestHandled && area < bestArea)) {
+                best = n;
+                bestHandled = handled;
+                bestArea = area;
+            }
+        }
+        return best;
     });
     engine.AddStageHook(Stage::PointerEvents, [es] { es->Process(); });
     return es;
@@ -92,6 +107,7 @@ void EventSystem::ProcessTouches(const std::vector<Touch>& touches) {
         bool overUi = false;
         Node* hit = Hit(t.position, &overUi);
         p.data.overUi = overUi;
+        if (began && !overUi) hit = JoinTarget(t.fingerId, t.position, hit);
         if (began) Press(p, hit);
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
             Release(p, t.phase == TouchPhase::Canceled ? nullptr : hit);
@@ -141,6 +157,38 @@ void EventSystem::Press(PointerState& p, Node* hit) {
     Node* drag = FindHandler<IDragHandler>(hit);
     e.pointerDrag.Reset(drag);
     if (drag) Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+}
+
+bool EventSystem::HasPointerHandler(Node* n) {
+    return FindHandler<IPointerDownHandler>(n) || FindHandler<IPointerClickHandler>(n) || FindHandler<IDragHandler>(n);
+}
+
+bool EventSystem::AcceptsJoin(Node* n) {
+    if (!n || n->IsDestroying()) return false;
+    for (auto& c : n->Components())
+        if (auto* j = dynamic_cast<IPointerJoinHandler*>(c.get());
+            j && c->IsActiveAndEnabled() && !c->IsDestroying() && j->AcceptsJoiningPointer())
+            return true;
+    return false;
+}
+
+Node* EventSystem::JoinTarget(int fingerId, Vec2 position, Node* hit) {
+    if (HasPointerHandler(hit)) return hit;
+    for (auto& [id, q] : pointers_)
+        if (id != fingerId && q.pressed && !q.data.overUi && AcceptsJoin(q.data.pointerPress.Get()))
+            return q.data.pointerPress.Get();
+    // Two fingers on nothing straddling a gesture receiver (a pinch about a small object): both
+    // go to it, the earlier one pressed again there.
+    for (auto& [id, q] : pointers_) {
+        if (id == fingerId || !q.pressed || q.data.overUi || q.data.pointerPress.Get() || q.data.pointerDrag.Get()) continue;
+        bool midUi = false;
+        Node* mid = Hit((q.data.position + position) * 0.5f, &midUi);
+        Node* joiner = midUi ? nullptr : FindHandler<IPointerJoinHandler>(mid);
+        if (!joiner) continue;
+        Press(q, joiner);
+        return joiner;
+    }
+    return hit;
 }
 
 void EventSystem::Release(PointerState& p, Node* hit) {

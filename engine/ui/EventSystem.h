@@ -12,6 +12,10 @@
 // with a drag handler gets begin-drag once the pointer has moved `dragThreshold` pixels, then drag
 // on every move, and end-drag at the release; when the drag handler is not the pressed node, the
 // pressed node gets its up at the start of the drag and no click.
+//
+// A finger that lands on no handler may join another finger's multi-finger gesture
+// (IPointerJoinHandler). Where world colliders overlap, the picker prefers one with a handler,
+// then the smallest.
 #include <functional>
 #include <map>
 #include <vector>
@@ -83,6 +87,9 @@ public:
         return any;
     }
 
+    // Whether a node, or a node above it, handles a press, a click or a drag.
+    static bool HasPointerHandler(Node* n);
+
 private:
     struct PointerState {
         PointerEventData data;
@@ -94,6 +101,9 @@ private:
     void Drag(PointerState& p);
     void UpdateEnter(PointerState& p, Node* hit);
     void ExitAll(PointerState& p);
+    // Where a new finger's press goes: its own hit, or a gesture it joins (IPointerJoinHandler).
+    Node* JoinTarget(int fingerId, Vec2 position, Node* hit);
+    static bool AcceptsJoin(Node* n);
 
     TouchSource touches_;
     WorldPicker picker_;

@@ -53,5 +53,15 @@ public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
+// A receiver of multi-finger gestures (pinch, twist). A finger that goes down on no pointer
+// handler of its own (empty space, scenery) joins the press of another finger held on a node
+// whose joiner answers true, and so reaches that node with its down, drags and up. Two fingers
+// that both land on nothing go to the joiner under their midpoint, if there is one.
+class IPointerJoinHandler {
+public:
+    virtual ~IPointerJoinHandler() = default;
+    // Whether a joining finger is welcome now (for example: while another finger is down on it).
+    virtual bool AcceptsJoiningPointer() const = 0;
+};
 
 }  // namespace Torvane::Engine
