@@ -112,16 +112,26 @@ bool Boot::Start() {
         Log::Error(error_);
         return false;
     }
+    if (options_.levelChapter >= 0 || !options_.replay.empty()) {
+        LevelRun::Settings run;
+        run.chapterId = options_.levelChapter;
+        run.levelNumber = options_.levelNumber;
+        run.replayFile = options_.replay;
+        run.exitOnResult = options_.exitOnResult;
+        run_ = LevelRun::Create(*engine_, std::move(run), error_);
+        if (!run_) {
+            Log::Error(error_);
+            return false;
+        }
+    }
     if (HomeUI::MainUI* ui = HomeUI::MainUI::Current()) {
-        Engine::Engine* engine = engine_.get();
-        const bool exitOnResult = options_.exitOnResult;
-        ui->SetGameOverListener([engine, exitOnResult](const HomeUI::MainUI::GameOver& over) {
+        LevelRun* run = run_.get();
+        ui->SetGameOverListener([run](const HomeUI::MainUI::GameOver& over) {
             Log::Info(std::string("level result: ") + (over.success ? "won" : "lost") +
                       (over.obsName.empty() ? "" : " (" + over.obsName + ")"));
-            if (exitOnResult) engine->RequestQuit(over.success ? 0 : kExitLost);
+            if (run) run->OnGameOver(over.success);
         });
     }
-    if (options_.levelChapter >= 0 && !StartLevel(options_.levelChapter, options_.levelNumber)) return false;
     return true;
 }
 
@@ -147,7 +157,7 @@ int Boot::RunHeadless(bool realTime) {
         engine_->Frame(kHeadlessFrame);
         if (engine_->QuitRequested()) return Finish(engine_->ExitCode());
     }
-    return Finish(0);
+    return Finish(BudgetEnded());
 }
 
 int Boot::RunWindowed() {
@@ -158,7 +168,7 @@ int Boot::RunWindowed() {
         Uint64 now = SDL_GetPerformanceCounter();
         double delta = static_cast<double>(now - last) / frequency;
         last = now;
-        engine_->Frame(f == 0 ? kHeadlessFrame : delta);
+        engine_->Frame(f == 0 || !options_.replay.empty() ? kHeadlessFrame : delta);
         if (engine_->QuitRequested()) return Finish(engine_->ExitCode());
         // Without vsync (or while nothing is drawn) keep to the target frame rate rather than
         // spinning a core.
@@ -166,7 +176,7 @@ int Boot::RunWindowed() {
         double budget = render.Backend().Paused() ? 0.05 : 1.0 / Time::TargetFrameRate();
         if (spent < budget * 0.9) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
     }
-    return Finish(0);
+    return Finish(BudgetEnded());
 }
 
 int Boot::Finish(int exitCode) {

@@ -62,21 +62,13 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string&, std::string&) { return o.fullscreen = true; }},
         {"--level", "CHAPTER:N", "start level N (1 is the first) of CHAPTER (brain, plot, or a chapter id)",
          [](Options& o, const std::string& v, std::string& e) {
-             auto colon = v.find(':');
-             std::string chapter = colon == std::string::npos ? std::string() : v.substr(0, colon);
-             std::string number = colon == std::string::npos ? std::string() : v.substr(colon + 1);
-             for (auto& ch : chapter) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-             if (chapter == "brain")
-                 o.levelChapter = 1;
-             else if (chapter == "plot")
-                 o.levelChapter = 0;
-             else if (!ParseInt(chapter, o.levelChapter) || o.levelChapter < 0)
-                 o.levelChapter = -2;
-             if (o.levelChapter >= 0 && ParseInt(number, o.levelNumber) && o.levelNumber >= 1) return true;
+             if (OptionParser::ParseLevel(v, o.levelChapter, o.levelNumber)) return true;
              e = "--level needs CHAPTER:N with CHAPTER brain, plot or an id and N from 1, not '" + v + "'";
              return false;
          }},
-        {"--exit-on-result", nullptr, "exit when the level ends: code 0 won, 3 lost",
+        {"--replay", "FILE", "play the recorded input of FILE once the level runs (docs/replay-format.md)",
+         [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.replay = v, "--replay", e); }},
+        {"--exit-on-result", nullptr, "exit when the level ends: 0 won, 1 lost, 2 the replay or --frames ran out first",
          [](Options& o, const std::string&, std::string&) { return o.exitOnResult = true; }},
         {"--help", nullptr, "show this help",
          [](Options& o, const std::string&, std::string&) { return o.help = true; }},
@@ -85,6 +77,24 @@ const std::vector<OptionSpec>& Specs() {
 }
 
 }  // namespace
+
+bool OptionParser::ParseLevel(const std::string& text, int& chapterId, int& number) {
+    auto colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    std::string chapter = text.substr(0, colon);
+    for (auto& ch : chapter) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    int id = -1, n = 0;
+    if (chapter == "brain")
+        id = 1;
+    else if (chapter == "plot")
+        id = 0;
+    else if (!ParseInt(chapter, id) || id < 0)
+        return false;
+    if (!ParseInt(text.substr(colon + 1), n) || n < 1) return false;
+    chapterId = id;
+    number = n;
+    return true;
+}
 
 bool OptionParser::Parse(int argc, const char* const* argv, Options& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {

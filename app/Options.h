@@ -18,7 +18,8 @@ struct Options {
     bool fullscreen = false;
     int levelChapter = -1;  // --level: chapter id (plot 0, brain 1); -1: start at home
     int levelNumber = 0;    // --level: the level as the player counts it (1 is the first)
-    bool exitOnResult = false;  // exit when the level ends: 0 won, 3 lost
+    std::string replay;     // --replay: recorded input to play once the level runs
+    bool exitOnResult = false;  // exit when the level ends (exit codes in Boot.h)
     bool help = false;
 };
 
@@ -26,6 +27,9 @@ class OptionParser {
 public:
     // Fills `out` from the arguments. False on a bad command line, with `error` saying why.
     static bool Parse(int argc, const char* const* argv, Options& out, std::string& error);
+    // "brain:3", "Plot:1", "1:12" -> chapter id and the level as the player counts it (from 1).
+    // False, leaving both untouched, for anything else.
+    static bool ParseLevel(const std::string& text, int& chapterId, int& number);
     // "usage: torvane [--headless] ..." and one line per option.
     static std::string Usage(const std::string& program);
 };

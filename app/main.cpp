@@ -12,13 +12,13 @@ int main(int argc, char** argv) {
     std::string program = "torvane";
     if (!OptionParser::Parse(argc, argv, options, error)) {
         std::fprintf(stderr, "torvane: %s\n%s", error.c_str(), OptionParser::Usage(program).c_str());
-        return 2;
+        return LevelRun::kExitCannotStart;
     }
     if (options.help) {
         std::printf("%s", OptionParser::Usage(program).c_str());
         return 0;
     }
     Boot boot(options);
-    if (!boot.Start()) return 1;  // the reason is in the log
+    if (!boot.Start()) return LevelRun::kExitCannotStart;  // the reason is in the log
     return options.headless ? boot.RunHeadless() : boot.RunWindowed();
 }

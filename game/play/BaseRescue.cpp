@@ -112,6 +112,7 @@ void BaseRescue::BindPlayerKeyboard(KeyboardInput* input) {
 
 void BaseRescue::StartGame() {
     if (!GetNode()->ActiveInHierarchy()) return;
+    _started = true;
     if (!curPlayer) {
         for (BasePlayer* p : GetNode()->GetComponentsInChildren<BasePlayer>(true))
             if (p->isControl) {

@@ -77,6 +77,8 @@ public:
     // Stores the input once and loads the player marker; its arrival starts the level.
     void BindPlayerKeyboard(KeyboardInput* input);
     void StartGame();
+    // The level has started running (the marker loaded and StartGame went through).
+    bool HasStarted() const { return _started; }
 
     // --- Running state ---
     bool IsPlaying() const { return _gameState == 0; }
@@ -139,6 +141,7 @@ private:
     Engine::Ref<Engine::Node> _playerFlag;
     bool _reportedPass = false;
     bool _reportedFail = false;
+    bool _started = false;
     Engine::Component::RoutineId _sceneMoveRoutine = 0;
 };
 

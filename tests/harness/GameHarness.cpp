@@ -56,6 +56,25 @@ bool GameHarness::Boot() {
     return false;
 }
 
+int GameHarness::RunReplay(int chapterId, int number, const std::string& replayFile, int maxFrames) {
+    Engine::Screen::SetSize(settings_.screenWidth, settings_.screenHeight);
+    App::Options o;
+    o.headless = true;
+    o.dataDir = data_.Path().string();
+    o.lang = settings_.lang;
+    o.contentDir = TORVANE_SOURCE_CONTENT;
+    o.width = settings_.screenWidth;
+    o.height = settings_.screenHeight;
+    o.levelChapter = chapterId;
+    o.levelNumber = number;
+    o.replay = replayFile;
+    o.exitOnResult = true;
+    o.frames = maxFrames;
+    boot_ = std::make_unique<App::Boot>(o);
+    if (!boot_->Start()) return App::LevelRun::kExitCannotStart;
+    return boot_->RunHeadless();
+}
+
 bool GameHarness::StartLevel(int chapterId, int number, double maxSeconds) {
     result_.reset();
     if (!boot_ || !boot_->StartLevel(chapterId, number)) return false;

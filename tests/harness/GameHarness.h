@@ -40,6 +40,9 @@ public:
     void StepSeconds(double seconds);
     // Steps until the level has ended; false when it has not within `maxSeconds`.
     bool RunUntilResult(double maxSeconds);
+    // Runs `torvane --headless --level CHAPTER:N --replay FILE --exit-on-result --frames F` in this
+    // process (instead of Boot) and returns its exit code (App::LevelRun's codes).
+    int RunReplay(int chapterId, int number, const std::string& replayFile, int maxFrames);
 
     // --- Input ---
     void KeyDown(Engine::KeyCode key) { Engine::Input::InjectKeyDown(key); }

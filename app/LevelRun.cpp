@@ -1,0 +1,104 @@
+#include "app/LevelRun.h"
+
+#include "app/Options.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "game/play/BaseRescue.h"
+#include "game/play/IGameControl.h"
+#include "ui/MainUI.h"
+#include "ui/UIManager.h"
+
+namespace Torvane::App {
+
+using namespace Torvane::Engine;
+
+std::unique_ptr<LevelRun> LevelRun::Create(Engine::Engine& engine, Settings settings, std::string& error) {
+    std::optional<ReplayScript> script;
+    if (!settings.replayFile.empty()) {
+        try {
+            script = ReplayScript::Load(settings.replayFile);
+        } catch (const LoadError& e) {
+            error = std::string("the replay cannot be played: ") + e.what();
+            return nullptr;
+        }
+        // The command line's level wins over the one the replay was recorded in.
+        if (settings.chapterId < 0 && !script->Level().empty() &&
+            !OptionParser::ParseLevel(script->Level(), settings.chapterId, settings.levelNumber)) {
+            error = settings.replayFile + ": \"level\" must be CHAPTER:N (brain:3), not '" + script->Level() + "'";
+            return nullptr;
+        }
+    }
+    if (settings.chapterId < 0) {
+        error = settings.replayFile.empty() ? "no level to run"
+                                            : settings.replayFile + " names no level: add --level CHAPTER:N";
+        return nullptr;
+    }
+    std::unique_ptr<LevelRun> run(new LevelRun(engine, std::move(settings)));
+    if (script) {
+        // World points go through the main camera of the frame the event fires in, so a camera
+        // that moves or zooms is followed.
+        run->player_.emplace(std::move(*script), [](Vec2 world) {
+            Camera* cam = Camera::Main();
+            return cam ? cam->WorldToScreenPoint(world) : world;
+        });
+    }
+    // After the platform's own events, before the frame's input state is built from them.
+    run->hook_ = engine.AddStageHook(Stage::PlatformEvents, [r = run.get()] { r->OnFrame(); }, 100);
+    return run;
+}
+
+LevelRun::~LevelRun() {
+    if (hook_) engine_.RemoveStageHook(hook_);
+}
+
+void LevelRun::Fail(const std::string& why) {
+    Log::Error(why);
+    engine_.RequestQuit(kExitCannotStart);
+}
+
+void LevelRun::OnGameOver(bool success) {
+    over_ = true;
+    if (settings_.exitOnResult) engine_.RequestQuit(success ? kExitWon : kExitLost);
+}
+
+void LevelRun::OnFrame() {
+    if (over_ || engine_.QuitRequested()) return;
+    HomeUI::MainUI* ui = HomeUI::MainUI::Current();
+    if (!ui) return Fail("the start scene has no main UI to start a level with");
+    if (!requested_) {
+        if (!ui->IsCatalogueLoaded()) {
+            if (++waitFrames_ > kStartTimeoutFrames) Fail("the level catalogue did not load");
+            return;
+        }
+        requested_ = true;
+        waitFrames_ = 0;
+        if (!ui->LoadGameLevel(settings_.chapterId, settings_.levelNumber - 1))
+            return Fail("there is no level " + std::to_string(settings_.levelNumber) + " in chapter " +
+                        std::to_string(settings_.chapterId));
+        return;
+    }
+    Game::IGameControl* game = HomeUI::UIManager::GetIGameControl();
+    Game::BaseRescue* level = game ? game->GetRescueGame() : nullptr;
+    if (!playing_) {
+        if (!level || !level->HasStarted()) {
+            if (++waitFrames_ > kStartTimeoutFrames)
+                Fail("level " + std::to_string(settings_.levelNumber) + " of chapter " +
+                     std::to_string(settings_.chapterId) + " did not start");
+            return;
+        }
+        playing_ = true;
+    }
+    if (!player_) return;
+    if (!player_->Finished()) {
+        player_->Step();
+        return;
+    }
+    // A level that already reported its end still shows its result after a short delay.
+    bool ended = level && (level->HasReportedPass() || level->HasReportedFail());
+    if (settings_.exitOnResult && !ended) {
+        Log::Info("the replay ended before the level did");
+        engine_.RequestQuit(kExitUnfinished);
+    }
+}
+
+}  // namespace Torvane::App

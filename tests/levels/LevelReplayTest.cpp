@@ -1,0 +1,95 @@
+// Every level the catalogue ships is played through its recorded solution, as
+// `torvane --headless --level brain:N --replay tests/replays/brain-N.solution.json --exit-on-result`
+// does, and must be won; its naive replay (the obvious attempt that misses the level's trick), when
+// there is one, must not win. A shipped level without a solution fails here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/LevelRun.h"
+#include "engine/core/FieldCodec.h"
+#include "tests/harness/GameHarness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Torvane::App::LevelRun;
+
+struct ShippedLevel {
+    std::string chapter;  // "brain", "plot": the name --level and the replay files use
+    int chapterId = 0;
+    int number = 0;  // as the level list shows it
+    std::string resName;
+};
+
+std::string ChapterName(int chapterId) { return chapterId == 0 ? "plot" : chapterId == 1 ? "brain" : std::to_string(chapterId); }
+
+// The chapters and levels of the shipped catalogue, read straight from its file so that the list
+// of cases does not depend on the game under test.
+std::vector<ShippedLevel> ShippedLevels() {
+    std::vector<ShippedLevel> out;
+    std::ifstream in(std::string(TORVANE_SOURCE_CONTENT) + "/Assets/Modules/Config/LevelConfigAsset_b.asset");
+    Torvane::Engine::Json doc = Torvane::Engine::Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("_list")) return out;
+    for (const auto& chapter : doc["_list"]) {
+        int id = chapter.value("_chapterId", -1);
+        int n = 0;
+        for (const auto& level : chapter["levels"]) out.push_back({ChapterName(id), id, ++n, level.value("resName", "")});
+    }
+    return out;
+}
+
+fs::path ReplayDir() { return fs::path(TORVANE_TEST_DIR) / "replays"; }
+
+fs::path ReplayFile(const ShippedLevel& l, const char* kind) {
+    return ReplayDir() / (l.chapter + "-" + std::to_string(l.number) + "." + kind + ".json");
+}
+
+// Two minutes of play is far beyond any replay; it only stops a run whose replay never ends.
+constexpr int kFrameBudget = 120 * 120;
+
+class LevelReplayTest : public ::testing::TestWithParam<ShippedLevel> {};
+
+TEST_P(LevelReplayTest, SolutionWinsAndNaiveAttemptDoesNot) {
+    const ShippedLevel& level = GetParam();
+    const fs::path solution = ReplayFile(level, "solution");
+    ASSERT_TRUE(fs::exists(solution)) << "level " << level.chapter << ":" << level.number << " (" << level.resName
+                                      << ") ships without a solution replay " << solution;
+    {
+        Torvane::Test::GameHarness h;
+        EXPECT_EQ(h.RunReplay(level.chapterId, level.number, solution.string(), kFrameBudget), LevelRun::kExitWon)
+            << solution << " should win (1: lost, 2: the replay ended first, 3: it did not start)";
+    }
+    const fs::path naive = ReplayFile(level, "naive");
+    if (!fs::exists(naive)) return;
+    Torvane::Test::GameHarness h;
+    const int code = h.RunReplay(level.chapterId, level.number, naive.string(), kFrameBudget);
+    EXPECT_TRUE(code == LevelRun::kExitLost || code == LevelRun::kExitUnfinished)
+        << naive << " must play and not win, but exited " << code;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ShippedLevel>& info) {
+    return info.param.chapter + "_" + std::to_string(info.param.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest, ::testing::ValuesIn(ShippedLevels()), CaseName);
+
+TEST(LevelReplayFilesTest, EveryReplayBelongsToAShippedLevel) {
+    const auto levels = ShippedLevels();
+    ASSERT_FALSE(levels.empty()) << "the catalogue could not be read";
+    const std::regex name(R"(([a-z0-9]+)-([0-9]+)\.(solution|naive)\.json)");
+    for (const auto& entry : fs::directory_iterator(ReplayDir())) {
+        const std::string file = entry.path().filename().string();
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(file, m, name)) << file << " is not CHAPTER-N.solution.json or CHAPTER-N.naive.json";
+        bool shipped = false;
+        for (const auto& l : levels) shipped = shipped || (l.chapter == m[1].str() && std::to_string(l.number) == m[2].str());
+        EXPECT_TRUE(shipped) << file << " replays a level the catalogue does not ship";
+    }
+}
+
+}  // namespace
