@@ -1,0 +1,203 @@
+// Frame cost of every shipped level: one 1/120 s frame of the running level (input, components,
+// gestures, fixed steps with physics and contacts, routines, tweens; no drawing), and beside it a
+// bare Box2D world holding copies of the same bodies and fixtures, stepped on the same 0.02 s
+// fixed clock. The difference is what the game and the engine layer cost on top of Box2D.
+//
+//   build/release/torvane-bench --benchmark_filter=Level
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/Boot.h"
+#include "bridge/NativeBridgeManager.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderService.h"
+#include "game/catalogue/BuildConfig.h"
+#include "game/catalogue/LoadUtil.h"
+#include "game/play/BaseRescue.h"
+#include "game/play/GameStaticManager.h"
+#include "game/play/IGameControl.h"
+#include "ui/MessageManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using namespace Torvane;
+
+// Measured frames draw nothing: the render stage is skipped as it is for a paused window.
+class NoDrawing : public Engine::RenderBackend {
+public:
+    const char* Name() const override { return "none"; }
+    void TargetSize(int& width, int& height) const override { width = 1920, height = 1080; }
+    bool Paused() const override { return true; }
+    bool Draw(const Engine::DrawList&, Engine::Image*) override { return false; }
+};
+
+void ResetGameStatics() {
+    HomeUI::UIManager::Reset();
+    HomeUI::MessageManager::Reset();
+    Config::BuildConfig::ResetCatalogue();
+    Util::LoadUtil::Reset();
+    Manager::GameStaticManager::isReplay = false;
+    NativeBridge::NativeBridgeManager::SetDesktopBanner(0);
+    Engine::Input::Reset();
+}
+
+// One level booted as `torvane --headless --level CHAPTER:N` boots it, run until it plays and
+// for one settling second after (its opening trigger, the cat landing on the ground).
+class RunningLevel {
+public:
+    RunningLevel(int chapterId, int number) : data_(ScratchData()) {
+        ResetGameStatics();
+        App::Options o;
+        o.headless = true;
+        o.dataDir = data_.string();
+        o.contentDir = TORVANE_SOURCE_CONTENT;
+        o.levelChapter = chapterId;
+        o.levelNumber = number;
+        boot_ = std::make_unique<App::Boot>(o);
+        if (!boot_->Start()) return;
+        for (int f = 0; f < 10 * 120 && !Started(); ++f) Frame();
+        if (!Started()) return;
+        for (int f = 0; f < 120; ++f) Frame();
+        Engine::RenderService::Current()->SetBackend(std::make_unique<NoDrawing>());
+        ok_ = true;
+    }
+    ~RunningLevel() {
+        boot_.reset();
+        ResetGameStatics();
+        std::error_code ec;
+        std::filesystem::remove_all(data_, ec);
+    }
+    bool Ok() const { return ok_; }
+    void Frame() { boot_->GetEngine().Frame(App::Boot::kHeadlessFrame); }
+
+private:
+    static std::filesystem::path ScratchData() {
+        std::random_device rd;
+        auto p = std::filesystem::temp_directory_path() / ("torvane-levelbench-" + std::to_string(rd()));
+        std::filesystem::create_directories(p);
+        return p;
+    }
+    static bool Started() {
+        Game::IGameControl* gc = HomeUI::UIManager::GetIGameControl();
+        Game::BaseRescue* level = gc ? gc->GetRescueGame() : nullptr;
+        return level && level->HasStarted();
+    }
+
+    std::filesystem::path data_;
+    std::unique_ptr<App::Boot> boot_;
+    bool ok_ = false;
+};
+
+void BM_LevelFrame(benchmark::State& state, int chapterId, int number) {
+    Engine::Log::SetStderrEnabled(false);
+    {
+        RunningLevel level(chapterId, number);
+        if (!level.Ok()) {
+            state.SkipWithError("the level did not start");
+        } else {
+            state.counters["bodies"] = Engine::PhysicsWorld::Current()->World().GetBodyCount();
+            for (auto _ : state) level.Frame();
+        }
+    }
+    Engine::Log::SetStderrEnabled(true);
+}
+
+// Copies every body of `from` with its fixtures (shape, density, friction, bounciness, sensor
+// flag, collision filter) and its motion state into `to`.
+void CopyBodies(b2World& from, b2World& to) {
+    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearVelocity = b->GetLinearVelocity();
+        def.angularVelocity = b->GetAngularVelocity();
+        def.gravityScale = b->GetGravityScale();
+        def.fixedRotation = b->IsFixedRotation();
+        def.bullet = b->IsBullet();
+        def.awake = b->IsAwake();
+        def.enabled = b->IsEnabled();
+        def.allowSleep = b->IsSleepingAllowed();
+        b2Body* copy = to.CreateBody(&def);
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.density = f->GetDensity();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            copy->CreateFixture(&fd);
+        }
+        if (def.type == b2_dynamicBody) {
+            b2MassData mass;
+            b->GetMassData(&mass);
+            copy->SetMassData(&mass);
+        }
+    }
+}
+
+void BM_LevelBareBox2D(benchmark::State& state, int chapterId, int number) {
+    Engine::Log::SetStderrEnabled(false);
+    {
+        RunningLevel level(chapterId, number);
+        if (!level.Ok()) {
+            state.SkipWithError("the level did not start");
+        } else {
+            b2World& source = Engine::PhysicsWorld::Current()->World();
+            b2World bare(source.GetGravity());
+            CopyBodies(source, bare);
+            state.counters["bodies"] = bare.GetBodyCount();
+            // The game's clock: 1/120 s frames, a 0.02 s physics step whenever one is due.
+            double accumulator = 0;
+            for (auto _ : state) {
+                accumulator += App::Boot::kHeadlessFrame;
+                while (accumulator + 1e-9 >= Engine::Time::kFixedDelta) {
+                    accumulator -= Engine::Time::kFixedDelta;
+                    bare.Step(static_cast<float>(Engine::Time::kFixedDelta), Engine::PhysicsWorld::kVelocityIterations,
+                              Engine::PhysicsWorld::kPositionIterations);
+                }
+            }
+        }
+    }
+    Engine::Log::SetStderrEnabled(true);
+}
+
+std::string ChapterName(int chapterId) { return chapterId == 0 ? "plot" : chapterId == 1 ? "brain" : std::to_string(chapterId); }
+
+// One pair of benchmarks per level of the shipped catalogue ("LevelFrame/brain:3").
+bool RegisterShippedLevels() {
+    std::ifstream in(std::string(TORVANE_SOURCE_CONTENT) + "/Assets/Modules/Config/LevelConfigAsset_b.asset");
+    Engine::Json doc = Engine::Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("_list")) return false;
+    for (const auto& chapter : doc["_list"]) {
+        const int id = chapter.value("_chapterId", -1);
+        int number = 0;
+        for (size_t i = 0; i < chapter["levels"].size(); ++i) {
+            ++number;
+            const std::string name = ChapterName(id) + ":" + std::to_string(number);
+            benchmark::RegisterBenchmark(("LevelFrame/" + name).c_str(), BM_LevelFrame, id, number)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("LevelBareBox2D/" + name).c_str(), BM_LevelBareBox2D, id, number)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    return true;
+}
+
+const bool registered = RegisterShippedLevels();
+
+}  // namespace
