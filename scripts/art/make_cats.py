@@ -75,13 +75,16 @@ def path(points, width, fill, outline=0.0, closed=False):
     return s
 
 
-def star(cx, cy, outer, inner, fill, outline=FINE, points=5, turn=90.0):
+def star(cx, cy, outer, inner, fill, outline=FINE, points=5, turn=90.0, ink=INK):
     pts = []
     for i in range(points * 2):
         a = math.radians(turn + i * 180.0 / points)
         r = outer if i % 2 == 0 else inner
         pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly(pts, fill, outline)
+    s = poly(pts, fill, outline)
+    if outline:
+        s["outline"] = ink
+    return s
 
 
 def arc(cx, cy, rx, ry, a0, a1, n=8):
@@ -135,16 +138,16 @@ FORMS = {
     # Shown at 0.4 of its size (the default at 0.5): a touch larger on screen, helmet and drill.
     "CatDrill": Form(GINGER, scale=1.3, extras=["drill"], body_x=-0.22),
     # Broad and heavy: wide chest, thick front legs, small head for its bulk, a headband.
-    "CatMuscle": Form(STEEL, scale=1.42, leg_len=0.38, leg_w=0.3, front_leg_w=0.42, body_w=1.42,
-                      body_h=0.92, head_w=1.08, head_h=0.9, tail_w=0.22, stride=22, extras=["muscle"],
+    "CatMuscle": Form(STEEL, scale=1.4, leg_len=0.36, leg_w=0.32, front_leg_w=0.4, body_w=1.4,
+                      body_h=0.98, head_w=1.14, head_h=0.96, tail_w=0.24, stride=22, extras=["muscle"],
                       body_x=-0.2),
     # Round as a balloon: a ball of a body, stubby legs, a shine spot.
     "CatFloat": Form(BUBBLE, scale=1.72, leg_len=0.2, leg_w=0.2, front_leg_w=0.2, body_w=1.5,
-                     body_h=1.38, head_w=1.05, head_h=0.88, tail_w=0.16, stride=18, extras=["balloon"],
+                     body_h=1.38, head_w=1.05, head_h=0.88, tail_w=0.2, stride=18, extras=["balloon"],
                      body_x=-0.2),
     # Long legs and neck.
-    "CatTall": Form(LEMON, scale=1.0, leg_len=0.82, leg_w=0.2, front_leg_w=0.2, body_w=1.02,
-                    body_h=0.64, head_w=1.08, head_h=0.92, neck=0.5, tail_w=0.17, stride=22,
+    "CatTall": Form(LEMON, scale=1.0, leg_len=0.8, leg_w=0.25, front_leg_w=0.25, body_w=1.05,
+                    body_h=0.68, head_w=1.22, head_h=1.02, neck=0.48, tail_w=0.2, stride=22,
                     extras=["tall"], body_x=-0.18),
 }
 
@@ -191,8 +194,8 @@ class Rig:
             {"name": "dust", "parent": "root", "x": r2(f.body_x - f.body_w * 0.4), "y": 0.06},
         ]
         if "drill" in f.extras:
-            b.append({"name": "drill", "parent": "head", "x": r2(f.head_w * 0.2), "y": r2(f.head_h * 0.4),
-                      "rotation": 24})
+            b.append({"name": "drill", "parent": "head", "x": r2(f.head_w * 0.16), "y": r2(f.head_h * 0.62),
+                      "rotation": 32})
         return b
 
     def slots(self):
@@ -209,6 +212,8 @@ class Rig:
             s.append(("neck", "body", "neck"))
         s += [("body", "body", "body"), ("bodyMark", "body", "bodyMark" if self.has_body_mark() else "")]
         s += [("legBackNear", "legBackNear", "leg")]
+        # The same leg drawn behind the head, for poses where the paw must not cover the face.
+        s += [("legFrontNearUnder", "legFrontNear", "")]
         s += [
             ("earBack", "earBack", "earBack"),
             ("head", "head", "head"),
@@ -239,9 +244,10 @@ class Rig:
 def leg_shapes(f, width, fur, paw, length, muscle=False):
     shapes = [rrect(0, -length * 0.45, width, length * 0.98, width * 0.48, fur)]
     if muscle:
-        # A bulging upper arm reads as strength even when small.
-        shapes.append(ellipse(0.02, -length * 0.22, width * 1.3, length * 0.62, fur))
-    shapes.append(ellipse(width * 0.14, -length + 0.03, width * 1.25, 0.17, paw, FINE))
+        # Big round fists read as strength even when small.
+        shapes.append(ellipse(width * 0.1, -length + 0.08, width * 1.3, 0.3, paw, LINE))
+    else:
+        shapes.append(ellipse(width * 0.14, -length + 0.03, width * 1.25, 0.17, paw, FINE))
     return shapes
 
 
@@ -255,10 +261,10 @@ def attachments(rig: Rig):
     a["dust"] = {"shapes": [ellipse(0, 0.08, 0.26, 0.2, "#FFFFFFCC", FINE),
                             ellipse(-0.2, 0.14, 0.2, 0.16, "#FFFFFFAA", FINE),
                             ellipse(-0.08, 0.26, 0.14, 0.12, "#FFFFFF88", FINE)]}
-    a["tail1"] = {"shapes": [path([(0, 0), (0.4, 0)], f.tail_w, p.fur, LINE)]}
+    a["tail1"] = {"shapes": [path([(0, 0), (0.2, -0.025), (0.4, 0)], f.tail_w, p.fur, LINE)]}
     tip_colour = p.mark if f.mark in ("stripes", "spots") else p.shade
-    tip = [path([(-0.02, 0), (0.3, 0)], f.tail_w * 0.96, p.fur, LINE),
-           path([(0.2, 0), (0.3, 0)], f.tail_w * 0.96, tip_colour, LINE),
+    tip = [path([(-0.02, 0), (0.16, 0.02), (0.3, 0.07)], f.tail_w * 0.96, p.fur, LINE),
+           path([(0.2, 0.035), (0.3, 0.07)], f.tail_w * 0.96, tip_colour, LINE),
            # Covers the seam where the two tail pieces overlap.
            path([(-0.07, 0), (0.05, 0)], f.tail_w * 0.96 - 2 * LINE, p.fur)]
     if f.mark == "stripes":
@@ -273,11 +279,14 @@ def attachments(rig: Rig):
     a["legFront"] = {"shapes": leg_shapes(f, f.front_leg_w, p.fur, p.light, L, "muscle" in f.extras)}
     if f.neck:
         a["neck"] = {"shapes": [path([(rig.head_x * 0.75, bh * 0.1), (rig.head_x * 0.95, rig.head_y * 0.8)],
-                                     0.34, p.fur, LINE),
+                                     0.4, p.fur, LINE),
                                 path([(rig.head_x * 0.86, bh * 0.12), (rig.head_x * 1.02, rig.head_y * 0.78)],
                                      0.12, p.light)]}
     body = [ellipse(0, 0, bw, bh, p.fur),
             ellipse(bw * 0.14, -bh * 0.16, bw * 0.56, bh * 0.5, p.light, 0)]
+    if "muscle" in f.extras:
+        body = [ellipse(0, 0, bw, bh, p.fur),
+                ellipse(bw * 0.2, -bh * 0.04, bw * 0.6, bh * 0.74, p.light, FINE)]
     a["body"] = {"shapes": body}
 
     # Ears: outer triangle with a pink inside; the back ear is a shade darker (two-tone depth).
@@ -310,6 +319,10 @@ def attachments(rig: Rig):
         eyes.append(ellipse(x, ey, ew, eh, "#FFFFFF", FINE))
         eyes.append(ellipse(x + ew * 0.16, ey - eh * 0.04, ew * 0.62, eh * 0.72, "#2B1D14", 0))
         eyes.append(ellipse(x + ew * 0.3, ey + eh * 0.18, ew * 0.26, eh * 0.2, "#FFFFFF", 0))
+    if "muscle" in f.extras:
+        # A confident frown: the strong form always looks ready.
+        eyes += [path([(ex[0] - ew * 0.6, ey + eh * 0.62), (ex[0] + ew * 0.55, ey + eh * 0.42)], 0.06, INK),
+                 path([(ex[1] + ew * 0.6, ey + eh * 0.62), (ex[1] - ew * 0.55, ey + eh * 0.42)], 0.06, INK)]
     a["eyes"] = {"shapes": eyes}
     a["eyes_closed"] = {"shapes": [path(arc(x, ey + 0.02, ew * 0.5, eh * 0.22, 200, 340), 0.045, INK) for x in ex]}
     a["eyes_strain"] = {"shapes": [path([(ex[0] - ew * 0.45, ey + eh * 0.25), (ex[0] + ew * 0.4, ey),
@@ -353,8 +366,8 @@ def attachments(rig: Rig):
         a["headMark"] = {"shapes": [ellipse(-hw * 0.3, hh * 0.22, 0.25, 0.22, p.mark, 0),
                                     ellipse(hw * 0.1, hh * 0.36, 0.13, 0.11, p.mark, 0)]}
     elif f.mark == "star":
-        a["bodyMark"] = {"shapes": [star(-bw * 0.2, bh * 0.1, 0.21, 0.095, p.mark, 0.035)]}
-        a["headMark"] = {"shapes": [star(hw * 0.07, hh * 0.27, 0.25, 0.11, p.mark, 0.04)]}
+        a["bodyMark"] = {"shapes": [star(-bw * 0.2, bh * 0.1, 0.23, 0.1, p.mark, 0.035)]}
+        a["headMark"] = {"shapes": [star(hw * 0.06, hh * 0.27, 0.29, 0.125, p.mark, 0.04)]}
     if "muscle" in f.extras:
         a["bodyMark"] = {"shapes": [path(arc(bw * 0.2, -bh * 0.02, 0.16, 0.1, 200, 340, 6), 0.045, p.shade),
                                     path([(bw * 0.2, -bh * 0.1), (bw * 0.2, -bh * 0.34)], 0.035, p.shade),
@@ -362,18 +375,19 @@ def attachments(rig: Rig):
                                     path([(-bw * 0.28, bh * 0.44), (-bw * 0.24, bh * 0.18)], 0.08, p.mark),
                                     path([(-bw * 0.08, bh * 0.48), (-bw * 0.06, bh * 0.2)], 0.08, p.mark)]}
         a["headband"] = {"shapes": [
-            path([(-hw * 0.44, hh * 0.12), (-hw * 0.62, hh * 0.02), (-hw * 0.78, -hh * 0.14)], 0.1, "#E53935", FINE),
-            path([(-hw * 0.44, hh * 0.12), (-hw * 0.7, hh * 0.16), (-hw * 0.86, hh * 0.06)], 0.1, "#E53935", FINE),
-            path(arc(0, -hh * 0.45, hw * 0.5, hh * 0.7, 148, 36, 10), 0.13, "#E53935", FINE),
-            ellipse(-hw * 0.43, hh * 0.13, 0.1, 0.12, "#C62828", FINE)]}
+            path([(-hw * 0.44, hh * 0.3), (-hw * 0.62, hh * 0.2), (-hw * 0.76, hh * 0.04)], 0.1, "#E53935", FINE),
+            path([(-hw * 0.44, hh * 0.3), (-hw * 0.68, hh * 0.34), (-hw * 0.86, hh * 0.24)], 0.1, "#E53935", FINE),
+            path([(-hw * 0.47, hh * 0.3), (0, hh * 0.4), (hw * 0.46, hh * 0.3)], 0.14, "#E53935", FINE),
+            ellipse(-hw * 0.44, hh * 0.31, 0.12, 0.14, "#C62828", FINE)]}
     if "balloon" in f.extras:
         a["bodyMark"] = {"shapes": [ellipse(-bw * 0.22, bh * 0.22, bw * 0.22, bh * 0.14, "#FFFFFFB0", 0, rot=35),
                                     ellipse(-bw * 0.34, bh * 0.06, bw * 0.07, bh * 0.06, "#FFFFFFB0", 0)]}
     if "drill" in f.extras:
         a["helmet"] = {"shapes": [
-            poly(arc(0.02, hh * 0.12, hw * 0.5, hh * 0.52, 0, 180, 14), "#FFC933"),
-            rrect(0.02, hh * 0.13, hw * 1.08, 0.11, 0.05, "#F0A800", FINE),
-            ellipse(-hw * 0.16, hh * 0.42, 0.2, 0.2, "#FFF6B0", FINE)]}
+            poly(arc(0.0, hh * 0.24, hw * 0.47, hh * 0.56, 0, 180, 16), "#FFC933"),
+            path([(-hw * 0.2, hh * 0.66), (-hw * 0.3, hh * 0.4)], 0.06, "#FFE58A"),
+            rrect(0.0, hh * 0.25, hw * 1.04, 0.12, 0.06, "#F0A800", FINE),
+            ellipse(-hw * 0.3, hh * 0.52, 0.2, 0.2, "#FFF6B0", FINE)]}
         a["drill"] = drill(0)
         a["drill_b"] = drill(1)
 
@@ -385,12 +399,13 @@ def attachments(rig: Rig):
 
 def drill(phase):
     """A steel drill bit along +x; two phases of its grooves make it spin."""
-    shapes = [rrect(-0.02, 0, 0.14, 0.34, 0.04, "#8C98A3", FINE),
-              poly([(0.04, 0.16), (0.62, 0), (0.04, -0.16)], "#C9D2DA")]
-    for i in range(3):
-        x = 0.1 + i * 0.15 + phase * 0.075
-        h = 0.16 * (1 - (x - 0.04) / 0.58)
-        shapes.append(path([(x, h * 0.9), (x + 0.08, -h * 0.7)], 0.035, "#7B8893"))
+    shapes = [rrect(-0.02, 0, 0.16, 0.4, 0.05, "#8C98A3", FINE),
+              poly([(0.05, 0.19), (0.78, 0), (0.05, -0.19)], "#C9D2DA")]
+    for i in range(4):
+        x = 0.12 + i * 0.15 + phase * 0.075
+        h = 0.19 * (1 - (x - 0.05) / 0.73)
+        shapes.append(path([(x, h * 0.85), (x + 0.09, -h * 0.7)], 0.04, "#6F7C87"))
+    shapes.append(path([(0.1, 0.12), (0.5, 0.05)], 0.035, "#EEF3F7"))
     return {"shapes": shapes}
 
 
@@ -461,6 +476,16 @@ def clips(rig: Rig):
     st = f.stride
     out = {}
     drill = "drill" in f.extras
+    # Short legs stretch to reach a box, a lever or a console; long legs hardly need to, and
+    # reach forward at a steeper angle.
+    reach = min(1.0, 0.36 / rig.hip) ** 1.5
+    long = max(0.0, min(1.0, (rig.hip - 0.36) / 0.46))
+
+    def arm(x):
+        return 1 + (x - 1) * reach
+
+    def ahead(angle):
+        return angle - (angle - 40) * 0.6 * long
 
     # idle: breathing, a tail sway, an ear twitch, a blink.
     d = 1.6
@@ -543,10 +568,10 @@ def clips(rig: Rig):
     c.move("body", [(0, 0.06, -0.03), (d / 2, 0.09, -0.05), (d, 0.06, -0.03)])
     c.rot("head", [(0, -4), (d / 2, -7), (d, -4)])
     c.move("head", [(0, -0.04, -0.02), (d / 2, -0.06, -0.04), (d, -0.04, -0.02)])
-    c.rot("legFrontNear", [(0, 84), (d / 2, 78), (d, 84)])
-    c.rot("legFrontFar", [(0, 76), (d / 2, 82), (d, 76)])
-    c.scale("legFrontNear", [(0, 1, 1.4), (d / 2, 1, 1.3), (d, 1, 1.4)])
-    c.scale("legFrontFar", [(0, 1, 1.3), (d / 2, 1, 1.4), (d, 1, 1.3)])
+    c.rot("legFrontNear", [(0, ahead(84)), (d / 2, ahead(78)), (d, ahead(84))])
+    c.rot("legFrontFar", [(0, ahead(76)), (d / 2, ahead(82)), (d, ahead(76))])
+    c.scale("legFrontNear", [(0, 1, arm(1.4)), (d / 2, 1, arm(1.3)), (d, 1, arm(1.4))])
+    c.scale("legFrontFar", [(0, 1, arm(1.3)), (d / 2, 1, arm(1.4)), (d, 1, arm(1.3))])
     c.rot("legBackNear", [(0, -30), (d / 2, -8), (d, -30)])
     c.scale("legBackNear", [(0, 1, 1), (d / 4, 1, 0.84), (d / 2, 1, 1), (d, 1, 1)])
     c.rot("legBackFar", [(0, -8), (d / 2, -30), (d, -8)])
@@ -570,7 +595,8 @@ def clips(rig: Rig):
     if drill:
         c.move("head", [(0, 0, 0), (0.12, -0.04, 0.02, IN_Q), (0.2, 0.14, -0.04, OUT_Q), (0.36, 0.1, -0.02), (d, 0, 0)])
     c.rot("legFrontNear", [(0, 0), (0.12, 150, IN_Q), (0.2, 62, OUT_Q), (0.32, 50), (d, 0)])
-    c.scale("legFrontNear", [(0, 1, 1), (0.12, 1.05, 1.55, IN_Q), (0.2, 1.05, 1.6), (0.32, 1, 1.3), (d, 1, 1)])
+    c.scale("legFrontNear", [(0, 1, 1), (0.12, 1.05, arm(1.55), IN_Q), (0.2, 1.05, arm(1.6)), (0.32, 1, arm(1.3)),
+                             (d, 1, 1)])
     c.rot("legFrontFar", [(0, 0), (0.12, -12), (0.2, 26), (d, 0)])
     c.rot("legBackNear", [(0, 0), (0.12, 10), (0.2, -22), (d, 0)])
     c.rot("legBackFar", [(0, 0), (0.12, 6), (0.2, -16), (d, 0)])
@@ -582,6 +608,7 @@ def clips(rig: Rig):
     c.scale("fx", [(0.15, 0.6, 0.6, OUT_Q), (0.24, 1.15, 1.15), (0.32, 1.25, 1.25)])
     c.tint("fx", [(0.15, "#FFFFFFFF"), (0.24, "#FFFFFFE0"), (0.32, "#FFFFFF00")])
     if drill:
+        c.rot("drill", [(0, 0), (0.12, 10), (0.2, -24, OUT_Q), (0.36, -20), (d, 0)])
         c.show("drill", [(0, "drill")] + [(0.12 + 0.04 * i, "drill_b" if i % 2 == 0 else "drill") for i in range(8)])
     out["gongji"] = c.json()
 
@@ -605,6 +632,8 @@ def clips(rig: Rig):
     c.rot("tail2", [(0, 0), (0.4, 40), (0.52, 52), (d, 52)])
     c.show("eyes", [(0, "eyes"), (0.06, "eyes_x")])
     c.show("mouth", [(0, "mouth_open"), (0.4, "mouth_tongue")])
+    c.show("legFrontNear", [(0, "legFront"), (0.3, "")])
+    c.show("legFrontNearUnder", [(0, ""), (0.3, "legFront")])
     if f.neck:
         c.show("neck", [(0, "neck"), (0.26, "")])
     out["die"] = c.json()
@@ -613,7 +642,7 @@ def clips(rig: Rig):
     d = 0.8
     c = Clip(d)
     c.rot("legFrontNear", [(0, 0), (0.2, 150, OUT_Q), (0.26, 150), (0.5, 40, IN_Q), (0.62, 34), (d, 0)])
-    c.scale("legFrontNear", [(0, 1, 1), (0.2, 1, 1.7, OUT_Q), (0.26, 1, 1.7), (0.5, 1, 1.3), (d, 1, 1)])
+    c.scale("legFrontNear", [(0, 1, 1), (0.2, 1, arm(1.7), OUT_Q), (0.26, 1, arm(1.7)), (0.5, 1, arm(1.3)), (d, 1, 1)])
     c.rot("legFrontFar", [(0, 0), (0.22, 130, OUT_Q), (0.28, 130), (0.5, 20, IN_Q), (d, 0)])
     c.scale("body", [(0, 1, 1), (0.2, 0.96, 1.08), (0.5, 1.06, 0.92), (0.62, 1, 1), (d, 1, 1)])
     c.rot("body", [(0, 0), (0.2, 8), (0.5, -8), (0.62, -4), (d, 0)])
@@ -633,14 +662,14 @@ def clips(rig: Rig):
     near, far = [(0, 0)], [(0, 0)]
     for i in range(taps):
         t = 0.1 + i * (0.8 / taps)
-        near.append((t, 72 if i % 2 == 0 else 52))
-        far.append((t, 50 if i % 2 == 0 else 70))
+        near.append((t, ahead(72) if i % 2 == 0 else ahead(52)))
+        far.append((t, ahead(50) if i % 2 == 0 else ahead(70)))
     near += [(0.9, 60), (d, 0)]
     far += [(0.9, 56), (d, 0)]
     c.rot("legFrontNear", near)
     c.rot("legFrontFar", far)
-    c.scale("legFrontNear", [(0, 1, 1), (0.1, 1, 1.4), (0.9, 1, 1.4), (d, 1, 1)])
-    c.scale("legFrontFar", [(0, 1, 1), (0.1, 1, 1.3), (0.9, 1, 1.3), (d, 1, 1)])
+    c.scale("legFrontNear", [(0, 1, 1), (0.1, 1, arm(1.4)), (0.9, 1, arm(1.4)), (d, 1, 1)])
+    c.scale("legFrontFar", [(0, 1, 1), (0.1, 1, arm(1.3)), (0.9, 1, arm(1.3)), (d, 1, 1)])
     c.rot("body", [(0, 0), (0.1, -4), (0.9, -4), (d, 0)])
     c.move("body", [(0, 0, 0), (0.1, 0.04, -0.02), (0.9, 0.04, -0.02), (d, 0, 0)])
     c.rot("head", [(0, 0)] + [(0.1 + i * 0.1, -7 if i % 2 == 0 else -3) for i in range(9)] + [(d, 0)])
@@ -709,8 +738,8 @@ def change_skeleton():
         clip.scale(name, [(0, 0.5, 0.5, OUT_Q), (0.14, 1.2, 1.2), (0.5, 0.3, 0.3)])
         clip.tint(name, [(0, "#FFFFFFFF"), (0.3, "#FFFFFFFF"), (0.48, "#FFFFFF00")])
     # Sparkles popping in a ring, one after another.
-    att_["sparkle"] = {"shapes": [star(0, 0, 0.2, 0.06, "#FFE066", 0.035, points=4)]}
-    att_["sparkle_small"] = {"shapes": [star(0, 0, 0.12, 0.04, "#FFFFFF", 0.03, points=4)]}
+    att_["sparkle"] = {"shapes": [star(0, 0, 0.22, 0.07, "#FFE45C", 0.03, points=4, ink="#F2A516")]}
+    att_["sparkle_small"] = {"shapes": [star(0, 0, 0.13, 0.045, "#FFFFFF", 0.025, points=4, ink="#FFD45C")]}
     spots = [(0.62, 0.5, "sparkle"), (-0.66, 0.34, "sparkle"), (0.5, -0.42, "sparkle_small"),
              (-0.4, -0.48, "sparkle_small"), (0.08, 0.8, "sparkle"), (0.82, -0.02, "sparkle_small")]
     for i, (x, y, art) in enumerate(spots):
@@ -727,16 +756,17 @@ def change_skeleton():
 
 # ---------------------------------------------------------------- markers
 def player_flag_shapes():
-    """A down-pointing arrow with a paw print, tip at the origin's side: drawn above the head."""
-    fill, rim = "#FFD23F", "#F0A500"
+    """A map pin pointing down at the cat, with a paw print; the tip sits on the origin."""
+    fill, paw = "#FFC93C", "#8A4B1E"
     return [
-        poly([(-0.2, 0.2), (0.2, 0.2), (0, 0.0)], fill, 0.04),
-        rrect(0, 0.32, 0.22, 0.28, 0.07, fill, 0.04),
-        path([(-0.08, 0.22), (0.08, 0.22)], 0.06, fill),
-        ellipse(0, 0.3, 0.1, 0.08, rim, 0),
-        ellipse(-0.055, 0.375, 0.045, 0.05, rim, 0),
-        ellipse(0.0, 0.4, 0.045, 0.05, rim, 0),
-        ellipse(0.055, 0.375, 0.045, 0.05, rim, 0),
+        poly([(-0.15, 0.22), (0.15, 0.22), (0, 0.0)], fill, 0.04),
+        ellipse(0, 0.27, 0.38, 0.38, fill, 0.04),
+        poly([(-0.1, 0.2), (0.1, 0.2), (0, 0.06)], fill, 0),  # hides the seam between the two
+        ellipse(-0.09, 0.37, 0.1, 0.05, "#FFE9A6", 0, rot=30),
+        ellipse(0, 0.235, 0.13, 0.1, paw, 0),
+        ellipse(-0.075, 0.31, 0.055, 0.065, paw, 0),
+        ellipse(0.0, 0.335, 0.055, 0.065, paw, 0),
+        ellipse(0.075, 0.31, 0.055, 0.065, paw, 0),
     ]
 
 

@@ -6,8 +6,8 @@ time scale), then takes a headless screenshot of it.
     python3 scripts/art/preview_cats.py --rows CatRed:walk CatBlue:walk --out /tmp/walk.png
     python3 scripts/art/preview_cats.py --rows CatRed:idle CatGreen:die --columns 4 --scale 0.5
 
-Each row is SKELETON:CLIP (a name under content/Cat/ or an asset key); the columns sample the
-clip evenly from its start to its end.
+Each row is SKELETON:CLIP[@SCALE] (a name under content/Cat/ or an asset key; SCALE replaces
+--scale for that row); the columns sample the clip evenly from its start to its end.
 
 Run from the repository root after a release build.
 """
@@ -39,11 +39,14 @@ def main():
     children = [{"name": "Main Camera", "transform": {"position": [0, 0, -10]},
                  "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": a.background}]}]
     for r, row in enumerate(a.rows):
-        skel, clip = row.split(":")
+        spec, _, row_scale = row.partition("@")
+        skel, clip = spec.split(":")
+        scale = float(row_scale) if row_scale else a.scale
         key = skel if "/" in skel else "Cat/%s.skel" % skel
-        with open(os.path.join(ROOT, "content", key)) as fh:
-            clip_data = json.load(fh)["clips"][clip]
-        duration = clip_data["duration"]
+        duration = 1.0
+        if not key.endswith(".shape"):
+            with open(os.path.join(ROOT, "content", key)) as fh:
+                duration = json.load(fh)["clips"][clip]["duration"]
         times = [duration * i / (a.columns - 1) for i in range(a.columns)]
         y = height / 2 - (r + 1) * cell_h + cell_h * 0.18
         children.append({"name": "floor%d" % r, "transform": {"position": [0, y]},
@@ -51,10 +54,14 @@ def main():
                              {"kind": 0, "center": [0, -0.05], "size": [width, 0.1], "fill": "#6BBF59"}]}}]})
         for c, t in enumerate(times):
             x = -width / 2 + (c + 0.5) * cell_w
-            children.append({"name": "%s %d" % (os.path.basename(skel), c), "transform": {"position": [x, y], "scale": [a.scale, a.scale, 1]},
-                             "components": [{"type": "SkeletonAnimation", "skeleton": key, "animation": clip,
-                                             "loop": False, "timeScale": max(t, 0.0001) / seconds},
-                                            {"type": "SkeletonRenderer", "sortingOrder": 10}]})
+            if key.endswith(".shape"):
+                components = [{"type": "SpriteRenderer", "sprite": key, "sortingOrder": 10}]
+            else:
+                components = [{"type": "SkeletonAnimation", "skeleton": key, "animation": clip,
+                               "loop": False, "timeScale": max(t, 0.0001) / seconds},
+                              {"type": "SkeletonRenderer", "sortingOrder": 10}]
+            children.append({"name": "%s %d" % (os.path.basename(skel), c),
+                             "transform": {"position": [x, y], "scale": [scale, scale, 1]}, "components": components})
     tmp = tempfile.mkdtemp(prefix="catpreview")
     content = os.path.join(ROOT, "content")
     for entry in os.listdir(content):
