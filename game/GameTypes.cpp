@@ -21,6 +21,10 @@
 #include "game/obstacles/catalogue/doors/KeyObs.h"
 #include "game/obstacles/catalogue/doors/PassDoor.h"
 #include "game/obstacles/catalogue/doors/ScanDoor.h"
+#include "game/obstacles/catalogue/ground/FloorStyleArt.h"
+#include "game/obstacles/catalogue/ground/OneWayPlatform.h"
+#include "game/obstacles/catalogue/ground/Platform.h"
+#include "game/obstacles/catalogue/ground/Wall.h"
 #include "game/play/GameControl.h"
 #include "game/play/PlayerFlagBean.h"
 #include "game/play/RescueGame.h"
@@ -60,6 +64,10 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<Cage>("Cage");
     registry.Register<Drawbridge>("Drawbridge");
     registry.Register<GameNumberField>("GameNumberField");
+    registry.Register<Platform>("Platform");
+    registry.Register<OneWayPlatform>("OneWayPlatform");
+    registry.Register<Wall>("Wall");
+    registry.Register<FloorStyleArt>("FloorStyleArt");
 }
 
 }  // namespace Torvane::Game
