@@ -115,7 +115,7 @@ LEMON = Palette("#F4C542", "#D9A523", "#FFF4CF", "#A9781A")
 @dataclass
 class Form:
     pal: Palette
-    scale: float = 1.0          # root bone factor
+    scale: float = 1.15         # root bone factor
     leg_len: float = 0.34
     leg_w: float = 0.27
     front_leg_w: float = 0.27
@@ -136,17 +136,17 @@ FORMS = {
     "CatBlue": Form(BLUE, mark="spots"),
     "CatGreen": Form(GREEN, mark="star"),
     # Shown at 0.4 of its size (the default at 0.5): a touch larger on screen, helmet and drill.
-    "CatDrill": Form(GINGER, scale=1.3, extras=["drill"], body_x=-0.22),
+    "CatDrill": Form(GINGER, scale=1.5, extras=["drill"], body_x=-0.22),
     # Broad and heavy: wide chest, thick front legs, small head for its bulk, a headband.
-    "CatMuscle": Form(STEEL, scale=1.4, leg_len=0.36, leg_w=0.32, front_leg_w=0.4, body_w=1.4,
+    "CatMuscle": Form(STEEL, scale=1.6, leg_len=0.36, leg_w=0.32, front_leg_w=0.4, body_w=1.4,
                       body_h=0.98, head_w=1.14, head_h=0.96, tail_w=0.24, stride=22, extras=["muscle"],
                       body_x=-0.2),
     # Round as a balloon: a ball of a body, stubby legs, a shine spot.
-    "CatFloat": Form(BUBBLE, scale=1.72, leg_len=0.2, leg_w=0.2, front_leg_w=0.2, body_w=1.5,
+    "CatFloat": Form(BUBBLE, scale=1.98, leg_len=0.2, leg_w=0.2, front_leg_w=0.2, body_w=1.5,
                      body_h=1.38, head_w=1.05, head_h=0.88, tail_w=0.2, stride=18, extras=["balloon"],
                      body_x=-0.2),
     # Long legs and neck.
-    "CatTall": Form(LEMON, scale=1.0, leg_len=0.8, leg_w=0.25, front_leg_w=0.25, body_w=1.05,
+    "CatTall": Form(LEMON, scale=1.12, leg_len=0.8, leg_w=0.25, front_leg_w=0.25, body_w=1.05,
                     body_h=0.68, head_w=1.22, head_h=1.02, neck=0.48, tail_w=0.2, stride=22,
                     extras=["tall"], body_x=-0.18),
 }
