@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 
@@ -28,12 +29,16 @@ PointerEventData* Entity2D::Record(int pointerId) {
 }
 
 void Entity2D::RefreshRecords() {
-    // The event system moves every finger before it reports any one of them, so the other
-    // finger's position is current even when its own move event comes later.
+    // The event system reports one finger at a time, before it has read the others' moves of
+    // this frame; the frame's touches already hold every finger's position, so the other finger
+    // is current when this one's move is handled.
     Engine::EventSystem* es = Engine::EventSystem::Current();
-    if (!es) return;
-    for (auto& r : pointerEventDatas)
-        if (const PointerEventData* live = es->Pointer(r.pointerId)) r.position = live->position;
+    for (auto& r : pointerEventDatas) {
+        if (const Engine::Touch* t = Engine::Input::FindTouch(r.pointerId))
+            r.position = t->position;
+        else if (const PointerEventData* live = es ? es->Pointer(r.pointerId) : nullptr)
+            r.position = live->position;
+    }
 }
 
 void Entity2D::OnPointerDown(PointerEventData& e) {
