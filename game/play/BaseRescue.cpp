@@ -77,9 +77,24 @@ void BaseRescue::AddTouchObsEvent() {
     area->SetTrigger(true);
     area->SetOffset({2.5f, 0});
     area->SetSize({10, 20});
-    // The pinch handler on the area reports through OnSceneZoom; its first report, made as it
-    // is attached, is the initial scale.
-    OnSceneZoom(_initScale, true);
+    // Its first report, made as it is attached, is the initial scale.
+    _rescueTouchEvent = std::make_shared<RescueTouchEvent>(this);
+    _rescueTouchEvent->_touchType = TouchType::Zoom;
+    _rescueTouchEvent->_isZoomLimit = _isZoomLimit;
+    _rescueTouchEvent->_initScale = _initScale;
+    _rescueTouchEvent->_minScale = _minScale;
+    _rescueTouchEvent->_maxScale = _maxScale;
+    _rescueTouchEvent->OnAwake(zoom);
+}
+
+void BaseRescue::RescueTouchEvent::OnZoomCallback(bool isInit, Engine::Vec3 dstScale) {
+    TouchObsEvent::OnZoomCallback(isInit, dstScale);
+    if (BaseRescue* r = _baseRescue.Get()) r->OnSceneZoom(dstScale.x, isInit);
+}
+
+void BaseRescue::RescueTouchEvent::OnPointerUpCallback() {
+    TouchObsEvent::OnPointerUpCallback();
+    if (BaseRescue* r = _baseRescue.Get()) r->OnSceneZoomEnd();
 }
 
 void BaseRescue::OnSceneZoom(float scale, bool isInit) {

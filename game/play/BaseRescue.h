@@ -5,12 +5,14 @@
 // together, switches characters, slides and zooms the scene, offers interactions, and reports a
 // win or a loss to the game controller exactly once each.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/obstacles/MutualTypes.h"
+#include "game/obstacles/TouchObsEvent.h"
 #include "game/play/BaseGame.h"
 #include "game/player/BasePlayer.h"
 #include "ui/OnCallback.h"
@@ -32,6 +34,16 @@ class ObsMutualBase;
 
 class BaseRescue : public BaseGame {
 public:
+    // The scene pinch on the "SceneZoom" area: reports each scale to the level root, and the
+    // lift of the last finger.
+    class RescueTouchEvent : public TouchObsEvent {
+    public:
+        explicit RescueTouchEvent(BaseRescue* rescue) : _baseRescue(rescue) {}
+        void OnZoomCallback(bool isInit, Engine::Vec3 dstScale) override;
+        void OnPointerUpCallback() override;
+        Engine::Ref<BaseRescue> _baseRescue;
+    };
+
     // --- Template settings ---
     bool isZoom = false;
     bool _isZoomLimit = false;
@@ -143,6 +155,7 @@ private:
     bool _reportedFail = false;
     bool _started = false;
     Engine::Component::RoutineId _sceneMoveRoutine = 0;
+    std::shared_ptr<RescueTouchEvent> _rescueTouchEvent;
 };
 
 }  // namespace Torvane::Game

@@ -50,7 +50,12 @@ void SpikesGroup::FixSpikesCount(int n) {
         });
         spikesPos[spike] = copy->LocalPosition();
         spikesList.emplace_back(spike);
-        // A tap gesture removes the spike (isClickOut): the gesture handler calls OnSpikeClicked.
+        if (isClickOut) {
+            // The receiver on the spike keeps the handler alive for as long as the spike lives.
+            auto touch = std::make_shared<TouchEvent>(this, spike);
+            touch->_touchType = TouchType::Click;
+            touch->OnAwake(copy);
+        }
     }
     model->Destroy();
 }
@@ -202,6 +207,11 @@ void SpikesGroup::OnObsRecoverState() {
     } else {
         CheckRun();
     }
+}
+
+void SpikesGroup::TouchEvent::OnMoreClickCallback() {
+    TouchObsEvent::OnMoreClickCallback();
+    if (SpikesGroup* group = _spikesGroup.Get()) group->OnSpikeClicked(_spikes.Get());
 }
 
 void SpikesGroup::OnSpikeClicked(Spikes* spikes) {

@@ -14,6 +14,7 @@
 #include "engine/tween/Sequence.h"
 #include "game/obstacles/ObsBase.h"
 #include "game/obstacles/ObsConstant.h"
+#include "game/obstacles/TouchObsEvent.h"
 #include "game/obstacles/catalogue/danger/Spikes.h"
 #include "game/obstacles/catalogue/danger/WarnArea.h"
 #include "game/player/BasePlayer.h"
@@ -24,6 +25,15 @@ enum class SpikesType : int32_t { Dynamic = 0, Static = 1 };
 
 class SpikesGroup : public ObsBase {
 public:
+    // On each spike of a row with isClickOut: a quick tap removes that spike.
+    class TouchEvent : public TouchObsEvent {
+    public:
+        TouchEvent(SpikesGroup* group, Spikes* spikes) : _spikesGroup(group), _spikes(spikes) {}
+        void OnMoreClickCallback() override;
+        Engine::Ref<SpikesGroup> _spikesGroup;
+        Engine::Ref<Spikes> _spikes;
+    };
+
     // --- Template settings ---
     Engine::Ref<Engine::Node> _group;  // holds the model spike as its first child
     Engine::Ref<WarnArea> _warnArea;

@@ -20,6 +20,8 @@ void KeyDoor::OnObsAwake() {
 
 void KeyDoor::InitState() {
     if (_isClickTouch) {
+        // A tap door starts closed whatever the template says, or the taps could never open it.
+        _doorState = false;
         ShowDoor(false);
         AddTouchObsEvent();
     } else {
@@ -72,11 +74,27 @@ void KeyDoor::CheckPass() {
 Engine::Vec2 KeyDoor::DragMin() const { return GetNode()->Position().xy() + GetNode()->TransformVector(_leftBottom); }
 Engine::Vec2 KeyDoor::DragMax() const { return GetNode()->Position().xy() + GetNode()->TransformVector(_rightTop); }
 
-void KeyDoor::AddTouchObsEvent() {
-    // The tap gesture is attached once the gesture framework is in; until then level scripts
-    // and tests open the door through OnMoreClickCallback.
+void KeyDoor::TouchEvent::OnMoreClickCallback() {
+    TouchObsEvent::OnMoreClickCallback();
+    if (KeyDoor* door = _keyDoor.Get()) door->OnMoreClickCallback();
 }
 
-void KeyDoor::AddMoveTouchEvent() {}
+void KeyDoor::AddTouchObsEvent() {
+    if (_touchEvent) return;
+    _touchEvent = std::make_shared<TouchEvent>(this);
+    _touchEvent->_touchType = TouchType::Click;
+    _touchEvent->_clickCount = _clickCount;
+    _touchEvent->OnAwake(GetNode());
+}
+
+void KeyDoor::AddMoveTouchEvent() {
+    if (_moveTouchEvent) return;
+    _moveTouchEvent = std::make_shared<MoveTouchEvent>(this);
+    _moveTouchEvent->_touchType = TouchType::Drag;
+    _moveTouchEvent->_isDragLimit = _isDragLimit;
+    _moveTouchEvent->_leftBottom = DragMin();
+    _moveTouchEvent->_rightTop = DragMax();
+    _moveTouchEvent->OnAwake(GetNode());
+}
 
 }  // namespace Torvane::Game

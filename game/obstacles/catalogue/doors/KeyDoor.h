@@ -5,6 +5,7 @@
 // while it is closed is the closed child in the template.
 //
 // Drag box corners are offsets from the door along its own axes (rotation and scale apply).
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "game/obstacles/ObsBase.h"
 #include "game/obstacles/ObsConstant.h"
+#include "game/obstacles/TouchObsEvent.h"
 #include "game/obstacles/catalogue/danger/WarnArea.h"
 #include "game/player/BasePlayer.h"
 
@@ -21,6 +23,20 @@ class KeyboardInput;
 
 class KeyDoor : public ObsBase {
 public:
+    // `_clickCount` quick taps on the door open it.
+    class TouchEvent : public TouchObsEvent {
+    public:
+        explicit TouchEvent(KeyDoor* door) : _keyDoor(door) {}
+        void OnMoreClickCallback() override;
+        Engine::Ref<KeyDoor> _keyDoor;
+    };
+    // Drags the door about (inside its box with `_isDragLimit`); the gesture moves it itself.
+    class MoveTouchEvent : public TouchObsEvent {
+    public:
+        explicit MoveTouchEvent(KeyDoor* door) : _keyDoor(door) {}
+        Engine::Ref<KeyDoor> _keyDoor;
+    };
+
     // --- Template settings: the pass check ---
     Engine::Ref<WarnArea> _warnArea;
     std::vector<Engine::Ref<BasePlayer>> players;
@@ -42,6 +58,8 @@ public:
     // --- Runtime ---
     std::unordered_set<int64_t> playerIn;
     KeyboardInput* _keyboardInput = nullptr;
+    std::shared_ptr<TouchEvent> _touchEvent;
+    std::shared_ptr<MoveTouchEvent> _moveTouchEvent;
 
     std::string GetObsTag() const override { return ObsConstant::KeyDoor; }
     void OnObsAwake() override;

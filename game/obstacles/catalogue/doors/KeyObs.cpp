@@ -20,9 +20,30 @@ void KeyObs::OnObsAwake() {
 }
 
 void KeyObs::AddTouchObsEvent() {
-    // The tap-and-pinch gesture (zoom limits _minScale.._maxScale) reports through OnZoomChange:
-    // a tap as kTapScale, a pinch as its scale's x. It is attached once the gesture framework
-    // is in.
+    if (_touchEvent) return;
+    _touchEvent = std::make_shared<TouchEvent>(this);
+    _touchEvent->_touchType = TouchType::Click;
+    _touchEvent->_isZoomLimit = true;
+    _touchEvent->_minScale = _minScale;
+    _touchEvent->_maxScale = _maxScale;
+    // A pinch grows the key from the size the template gave it.
+    _touchEvent->_curScale = GetNode()->LocalScale().x;
+    _touchEvent->OnAwake(GetNode());
+}
+
+void KeyObs::TouchEvent::OnZoom(float dstScale) {
+    TouchObsEvent::OnZoom(dstScale);
+    if (_touchType != TouchType::Zoom && IsLevelPlaying()) ApplyZoom(dstScale);
+}
+
+void KeyObs::TouchEvent::OnZoomCallback(bool isInit, Engine::Vec3 dstScale) {
+    TouchObsEvent::OnZoomCallback(isInit, dstScale);
+    if (KeyObs* key = _keyObs.Get()) key->OnZoomChange(dstScale.x);
+}
+
+void KeyObs::TouchEvent::OnMoreClickCallback() {
+    TouchObsEvent::OnMoreClickCallback();
+    if (KeyObs* key = _keyObs.Get()) key->OnZoomChange(kTapScale);
 }
 
 void KeyObs::OnZoomChange(float scale) {
