@@ -91,17 +91,15 @@ TEST_F(SpikesTest, ListedCharacterStartsTheDropOneSpikePerDelayLeftToRight) {
     EXPECT_EQ(g->runningIndex, 3);
 }
 
-// Disabled: in this two-spike row both spikes stop in mid-air about 1.1 units below their home
-// and the 3 s reset never follows; the cause is not found yet.
-TEST_F(SpikesTest, DISABLED_RunFallDropsWithoutACharacterAndRepeatingRowsReset) {
+TEST_F(SpikesTest, RunFallDropsWithoutACharacterAndRepeatingRowsReset) {
     Game::SpikesGroup* g = MakeRow(2, 0.1f, [](Game::SpikesGroup* s) {
         s->isRepeat = true;
         s->rbOffSet = {6, 0};
     });
     Step();
     g->RunFall();
-    StepSeconds(2);
-    EXPECT_EQ(g->runEndCount, 2) << "both landed on the floor";
+    for (int i = 0; i < 240 && g->runEndCount < 2; ++i) Step();
+    ASSERT_EQ(g->runEndCount, 2) << "both landed on the floor";
     EXPECT_LT(g->spikesList[0]->GetNode()->Position().y, 0);
     StepSeconds(2.9);
     EXPECT_LT(g->spikesList[0]->GetNode()->Position().y, 0) << "still waiting";

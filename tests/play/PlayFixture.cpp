@@ -52,7 +52,11 @@ void PlayFixture::SetUp() {
     camera->GetNode()->SetLocalPosition({0, 0, -10});
     maskCamera = cams->CreateChild("MaskCamera")->AddComponent<Camera>();
     walls = layer->CreateChild("Walls");
-    wall = walls->CreateChild("Left")->AddComponent<BoxCollider2D>();
+    // Where the real scene's left edge wall stands, clear of the objects tests place.
+    Node* left = walls->CreateChild("Left");
+    left->SetLocalPosition({-10.1f, 0, 0});
+    wall = left->AddComponent<BoxCollider2D>();
+    wall->SetSize({1, 30});
     Node* holder = layer->CreateChild("GameTf");
     Node* cover = layer->CreateChild("FrontCover");
     cover->SetActive(false);
