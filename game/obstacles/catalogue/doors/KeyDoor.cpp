@@ -2,7 +2,6 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "game/obstacles/catalogue/doors/PassCheck.h"
 #include "game/player/KeyboardInput.h"
 #include "ui/IControlUi.h"
 #include "ui/UIManager.h"
@@ -27,12 +26,7 @@ void KeyDoor::InitState() {
     } else {
         ShowDoor(_doorState);
     }
-    PassCheck::PlaceBox(GetNode(), _warnArea.Get(), rbOffSet, rbSize);
-    Engine::Ref<KeyDoor> self(this);
-    if (WarnArea* area = _warnArea.Get())
-        area->SetOnWarnAreaBump([self](Engine::Node* other, bool isEnter) {
-            if (KeyDoor* d = self.Get()) d->OnWarnAreaBumpListener(other, isEnter);
-        });
+    PlacePassArea();
 }
 
 void KeyDoor::ShowDoor(bool open) {
@@ -59,16 +53,6 @@ void KeyDoor::OnObsUpdate() {
 
 void KeyDoor::AddTarget(BasePlayer* player) {
     if (player) players.emplace_back(player);
-}
-
-void KeyDoor::OnWarnAreaBumpListener(Engine::Node* other, bool isEnter) {
-    BasePlayer* player = other ? other->GetComponent<BasePlayer>() : nullptr;
-    if (PassCheck::OnReport(player, isEnter, players, playerIn, true)) CheckPass();
-}
-
-void KeyDoor::CheckPass() {
-    const bool anyPass = PassCheck::IsAnyPass(_isAnyPass, _isAnyPassAbTest);
-    if (PassCheck::ShouldPass(players, playerIn, anyPass)) PassCheck::Pass();
 }
 
 Engine::Vec2 KeyDoor::DragMin() const { return GetNode()->Position().xy() + GetNode()->TransformVector(_leftBottom); }

@@ -6,22 +6,18 @@
 //
 // Drag box corners are offsets from the door along its own axes (rotation and scale apply).
 #include <memory>
-#include <unordered_set>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/obstacles/ObsBase.h"
 #include "game/obstacles/ObsConstant.h"
 #include "game/obstacles/TouchObsEvent.h"
-#include "game/obstacles/catalogue/danger/WarnArea.h"
-#include "game/player/BasePlayer.h"
+#include "game/obstacles/catalogue/doors/PassCheck.h"
 
 namespace Torvane::Game {
 
 class KeyboardInput;
 
-class KeyDoor : public ObsBase {
+class KeyDoor : public PassCheck {
 public:
     // `_clickCount` quick taps on the door open it.
     class TouchEvent : public TouchObsEvent {
@@ -37,13 +33,6 @@ public:
         Engine::Ref<KeyDoor> _keyDoor;
     };
 
-    // --- Template settings: the pass check ---
-    Engine::Ref<WarnArea> _warnArea;
-    std::vector<Engine::Ref<BasePlayer>> players;
-    bool _isAnyPass = false;
-    bool _isAnyPassAbTest = false;
-    Engine::Vec2 rbOffSet{};
-    Engine::Vec2 rbSize{};
     // --- Template settings: the door ---
     Engine::Ref<Engine::Node> _closeTf, _openTf;
     bool _doorState = false;  // true = open
@@ -56,7 +45,6 @@ public:
     float _timeDown = 5;  // idle seconds still needed
 
     // --- Runtime ---
-    std::unordered_set<int64_t> playerIn;
     KeyboardInput* _keyboardInput = nullptr;
     std::shared_ptr<TouchEvent> _touchEvent;
     std::shared_ptr<MoveTouchEvent> _moveTouchEvent;
@@ -66,8 +54,6 @@ public:
     void OnObsUpdate() override;
 
     void InitState();
-    void OnWarnAreaBumpListener(Engine::Node* other, bool isEnter);
-    void CheckPass();
     // For the copies of a cat made at run time.
     void AddTarget(BasePlayer* player);
     // Only ever called with true: an open key door stays open.
@@ -81,13 +67,7 @@ public:
     Engine::Vec2 DragMax() const;
 
     static void Reflect(Engine::Reflector<KeyDoor>& r) {
-        r.Base<ObsBase>();
-        r.Field("_warnArea", &KeyDoor::_warnArea);
-        r.Field("players", &KeyDoor::players);
-        r.Field("_isAnyPass", &KeyDoor::_isAnyPass);
-        r.Field("_isAnyPassAbTest", &KeyDoor::_isAnyPassAbTest);
-        r.Field("rbOffSet", &KeyDoor::rbOffSet);
-        r.Field("rbSize", &KeyDoor::rbSize);
+        r.Base<PassCheck>();
         r.Field("_closeTf", &KeyDoor::_closeTf);
         r.Field("_openTf", &KeyDoor::_openTf);
         r.Field("_doorState", &KeyDoor::_doorState);

@@ -4,16 +4,19 @@
 
 #include "bridge/NativeBridgeManager.h"
 #include "engine/core/Node.h"
-#include "game/obstacles/catalogue/danger/WarnArea.h"
 #include "game/play/BaseRescue.h"
-#include "game/player/BasePlayer.h"
 
 namespace Torvane::Game {
 
-void PassCheck::PlaceBox(Engine::Node* door, WarnArea* area, Engine::Vec2 rbOffSet, Engine::Vec2 rbSize) {
-    if (!door || !area) return;
-    const Engine::Vec2 center = door->Position().xy() + area->GetNode()->TransformVector(rbOffSet);
+void PassCheck::PlacePassArea() {
+    WarnArea* area = _warnArea.Get();
+    if (!area) return;
+    const Engine::Vec2 center = GetNode()->Position().xy() + area->GetNode()->TransformVector(rbOffSet);
     area->PlaceBox(rbSize, center);
+    Engine::Ref<PassCheck> self(this);
+    area->SetOnWarnAreaBump([self](Engine::Node* other, bool isEnter) {
+        if (PassCheck* door = self.Get()) door->OnWarnAreaBumpListener(other, isEnter);
+    });
 }
 
 bool PassCheck::IsAnyPass(bool isAnyPass, bool isAnyPassAbTest) {
@@ -21,32 +24,34 @@ bool PassCheck::IsAnyPass(bool isAnyPass, bool isAnyPassAbTest) {
     return isAnyPass && (!isAnyPassAbTest || flag == "b");
 }
 
-bool PassCheck::IsListed(const Players& players, const BasePlayer* player) {
+BasePlayer* PassCheck::ReportedPlayer(Engine::Node* other) const {
+    return other ? other->GetComponent<BasePlayer>() : nullptr;
+}
+
+bool PassCheck::IsListed(const BasePlayer* player) const {
     return player && std::any_of(players.begin(), players.end(), [player](const auto& p) { return p.Get() == player; });
 }
 
-bool PassCheck::OnReport(BasePlayer* player, bool isEnter, const Players& players,
-                         std::unordered_set<int64_t>& playerIn, bool showFlag) {
-    if (!player) return false;
+void PassCheck::OnWarnAreaBumpListener(Engine::Node* other, bool isEnter) {
+    BasePlayer* player = ReportedPlayer(other);
+    if (!player) return;
     const int64_t id = IdentityOf(player);
     if (!isEnter) {
         player->FixPassFlag(false);
         playerIn.erase(id);
-        return false;
+        return;
     }
-    if (playerIn.count(id) || !IsListed(players, player)) return false;
-    player->FixPassFlag(showFlag);
+    if (playerIn.count(id) || !IsListed(player)) return;
+    player->FixPassFlag(ShowsPassFlag());
     playerIn.insert(id);
-    return true;
+    CheckPass();
 }
 
-bool PassCheck::ShouldPass(const Players& players, const std::unordered_set<int64_t>& playerIn, bool anyPass) {
-    if (players.empty()) return false;
-    return playerIn.size() == players.size() || anyPass;
-}
-
-void PassCheck::Pass() {
-    if (BaseRescue* root = ObsBase::GetRescueGame()) root->OnGamePass();
+void PassCheck::CheckPass() {
+    const bool anyPass = IsAnyPass(_isAnyPass, _isAnyPassAbTest);
+    if (players.empty() || !IsPassable()) return;
+    if (playerIn.size() != players.size() && !anyPass) return;
+    if (BaseRescue* root = GetRescueGame()) root->OnGamePass();
 }
 
 }  // namespace Torvane::Game

@@ -1,7 +1,6 @@
 #include "game/obstacles/catalogue/doors/PassDoor.h"
 
 #include "engine/core/Node.h"
-#include "game/obstacles/catalogue/doors/PassCheck.h"
 
 namespace Torvane::Game {
 
@@ -21,12 +20,7 @@ void PassDoor::OnObsAwake() {
 }
 
 void PassDoor::InitState() {
-    PassCheck::PlaceBox(GetNode(), _warnArea.Get(), rbOffSet, rbSize);
-    Engine::Ref<PassDoor> self(this);
-    if (WarnArea* area = _warnArea.Get())
-        area->SetOnWarnAreaBump([self](Engine::Node* other, bool isEnter) {
-            if (PassDoor* d = self.Get()) d->OnWarnAreaBumpListener(other, isEnter);
-        });
+    PlacePassArea();
     if (DoorLight* l = _doorLight1.Get()) l->SetInitState(_Color_1, _state_1);
     if (DoorLight* l = _doorLight2.Get()) l->SetInitState(_Color_2, _state_2);
     if (DoorLight* l = _doorLight3.Get()) l->SetInitState(_Color_3, _state_3);
@@ -46,16 +40,5 @@ void PassDoor::FixAreaState() {
 }
 
 void PassDoor::OnLightChange(DoorLight*, BindState) { FixAreaState(); }
-
-void PassDoor::OnWarnAreaBumpListener(Engine::Node* other, bool isEnter) {
-    BasePlayer* player = other ? other->GetComponent<BasePlayer>() : nullptr;
-    if (PassCheck::OnReport(player, isEnter, players, playerIn, IsOpenDoor())) CheckPass();
-}
-
-void PassDoor::CheckPass() {
-    const bool anyPass = PassCheck::IsAnyPass(_isAnyPass, _isAnyPassAbTest);
-    if (players.empty() || !IsOpenDoor()) return;
-    if (PassCheck::ShouldPass(players, playerIn, anyPass)) PassCheck::Pass();
-}
 
 }  // namespace Torvane::Game
