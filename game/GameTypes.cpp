@@ -31,6 +31,7 @@
 #include "game/player/BasePlayer.h"
 #include "game/player/ControlUI.h"
 #include "game/player/KeyboardInput.h"
+#include "game/player/VirtualJoystick.h"
 #include "ui/MainUI.h"
 
 namespace Torvane::Game {
@@ -46,6 +47,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<BasePlayer>("BasePlayer");
     registry.Register<KeyboardInput>("KeyboardInput");
     registry.Register<ControlUI>("ControlUI");
+    registry.Register<VirtualJoystick>("VirtualJoystick");
     registry.Register<HomeUI::MainUI>("MainUI");
     registry.Register<BrainLvT1>("BrainLvT1");
     registry.Register<BrainLvT2>("BrainLvT2");

@@ -88,6 +88,7 @@ void MainUI::StartLevel(int chapterId, int index) {
     }
     _chapterIndex = chapterId;
     curIndex = index;
+    _paused = false;
     _levelInfo = chapter->levels[static_cast<size_t>(index)];
     UIData::UpPlayChapter(chapterId);
     UIData::UpChapterPlayLevel(chapterId, index);
@@ -101,7 +102,10 @@ void MainUI::StartLevel(int chapterId, int index) {
             LogUtil::LogInfo("progre_start", LevelLabel::SceneId(info), LevelLabel::PositionText(me->curIndex));
             UIManager::ClearHomeTopLayer();
             UIManager::ClearGameTopLayer();
-            if (auto* panel = UIManager::GetIControlUi()) panel->OnGameShow(info);
+            if (auto* panel = UIManager::GetIControlUi()) {
+                panel->OnGameShow(info);
+                panel->OnChangeControlUi(true);
+            }
             if (auto* gc = me->_gameControl.Get()) gc->ShowGameLayer(tpl, info, {});
         },
         [](const Engine::LoadError& e) { LogUtil::LogError("LoadRes", e); });
@@ -115,12 +119,25 @@ void MainUI::OnGameOver(bool success, const std::string& obsName) {
 }
 
 void MainUI::OnPauseGame() {
-    if (auto* gc = _gameControl.Get(); gc && !gc->IsPlotting()) gc->OnPauseGame();
+    auto* gc = _gameControl.Get();
+    if (!gc || gc->IsPlotting()) return;
+    // Until the in-game menu exists, the pause button toggles: a second press resumes.
+    _paused = !_paused;
+    LogUtil::LogInfo("PauseGame", _paused ? "paused (press pause again to resume)" : "resumed");
+    if (_paused)
+        gc->OnPauseGame();
+    else
+        gc->OnRecoverGame();
 }
 
 void MainUI::OnShowGameTip() {
+    LogUtil::LogInfo("ShowGameTip", LevelLabel::SceneId(_levelInfo));
     if (auto* gc = _gameControl.Get()) gc->OnShowGameTip();
 }
+
+void MainUI::OnShowShop() { LogUtil::LogInfo("ShowShop", LevelLabel::SceneId(_levelInfo)); }
+
+void MainUI::OnShowSkipDialog() { LogUtil::LogInfo("ShowSkipDialog", LevelLabel::SceneId(_levelInfo)); }
 
 std::string MainUI::GetTriggerEventText(const Game::LevelText* levelText, const std::string& textId) {
     std::string id = textId;
@@ -151,6 +168,9 @@ void MainUI::FixBannerState(bool show) {
         NativeBridge::NativeBridgeManager::CloseBanner();
 }
 
-void MainUI::AddHint(int count, bool) { UIData::SaveHintCount(UIData::GetHintCount() + count); }
+void MainUI::AddHint(int count, bool) {
+    UIData::SaveHintCount(UIData::GetHintCount() + count);
+    if (auto* panel = UIManager::GetIControlUi()) panel->OnUpdateHint();
+}
 
 }  // namespace Torvane::HomeUI

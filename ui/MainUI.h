@@ -4,7 +4,8 @@
 // the control panel, and loads the catalogue; it starts a level by chapter and index, hands the
 // loaded template to the game controller, and records the result. The home screens and the
 // dialogs build on this; until they are in, story dialogs and guide bubbles are logged and close
-// on their own after a short read, so levels play through.
+// on their own after a short read, so levels play through; the pause button pauses and resumes
+// the level, and the hint, skip and shop buttons are logged.
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,8 +61,8 @@ public:
     void OnGameOver(bool success, const std::string& obsName) override;
     void OnPauseGame() override;
     void OnShowGameTip() override;
-    void OnShowShop() override {}
-    void OnShowSkipDialog() override {}
+    void OnShowShop() override;
+    void OnShowSkipDialog() override;
     void OnShowGamePlot(const Bean::TriggerEvent& triggerEvent, const Game::LevelText* levelText,
                         OnCallback onCloseCallback) override;
     void OnShowGameGuide(const Bean::TriggerEvent& triggerEvent, const Game::LevelText* levelText,
@@ -83,6 +84,7 @@ private:
     Bean::LevelInfo _levelInfo;
     std::vector<std::pair<int, int>> _pending;
     GameOverListener _onGameOver;
+    bool _paused = false;
 };
 
 }  // namespace Torvane::HomeUI

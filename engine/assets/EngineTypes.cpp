@@ -13,6 +13,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TouchButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -49,6 +50,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<UiImage>("Image");
     registry.Register<Label>("Label");
     registry.Register<Button>("Button");
+    registry.Register<TouchButton>("TouchButton");
     registry.Register<ScrollView>("ScrollView");
     registry.Register<HorizontalPager>("HorizontalPager");
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
