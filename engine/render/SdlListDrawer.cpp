@@ -10,8 +10,16 @@ namespace Torvane::Engine {
 namespace {
 
 Uint8 Channel(float v) {
-    v = v < 0 ? 0 : (v > 1 ? 1 : v);
-    return static_cast<Uint8>(std::lround(v * 255.0f));
+    // Not lround: this runs four times a vertex, and the two agree but at exact halves.
+    if (!(v > 0)) return 0;
+    if (v >= 1) return 255;
+    return static_cast<Uint8>(v * 255.0f + 0.5f);
+}
+
+SDL_Vertex Convert(const DrawVertex& v) {
+    return SDL_Vertex{{v.position.x, v.position.y},
+                      {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                      {v.uv.x, v.uv.y}};
 }
 
 bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
@@ -60,13 +68,49 @@ bool AxisRect(const std::vector<SDL_Vertex>& v, const int* t0, const int* t1, SD
     return true;
 }
 
+// Whether triangles t0 and t1 make one axis-aligned quad of one colour whose texture
+// coordinates run with its corners (no flip, no rotation); if so, the pixel rectangles to copy
+// from (`src`, in texels of a w x h texture) and to (`dst`).
+bool TexturedRect(const std::vector<SDL_Vertex>& v, const int* t0, const int* t1, int w, int h, SDL_Rect& src,
+                  SDL_Rect& dst) {
+    SDL_Rect unused;
+    if (!AxisRect(v, t0, t1, unused)) return false;
+    float x0 = v[t0[0]].position.x, x1 = x0, y0 = v[t0[0]].position.y, y1 = y0;
+    const int* tris[2] = {t0, t1};
+    for (const int* t : tris)
+        for (int k = 0; k < 3; ++k) {
+            x0 = std::min(x0, v[t[k]].position.x), x1 = std::max(x1, v[t[k]].position.x);
+            y0 = std::min(y0, v[t[k]].position.y), y1 = std::max(y1, v[t[k]].position.y);
+        }
+    float u[2] = {-1, -1}, s[2] = {-1, -1};  // texture coordinates at the min and max side
+    for (const int* t : tris)
+        for (int k = 0; k < 3; ++k) {
+            const SDL_Vertex& p = v[t[k]];
+            int i = std::fabs(p.position.x - x0) < 1e-3f ? 0 : 1, j = std::fabs(p.position.y - y0) < 1e-3f ? 0 : 1;
+            if (u[i] < 0) u[i] = p.tex_coord.x;
+            if (s[j] < 0) s[j] = p.tex_coord.y;
+            if (std::fabs(u[i] - p.tex_coord.x) > 1e-5f || std::fabs(s[j] - p.tex_coord.y) > 1e-5f) return false;
+        }
+    if (!(u[0] < u[1] && s[0] < s[1]) || u[0] < 0 || s[0] < 0 || u[1] > 1 || s[1] > 1) return false;
+    auto texel = [](float f, int size) { return static_cast<int>(std::lround(f * static_cast<float>(size))); };
+    src = {texel(u[0], w), texel(s[0], h), texel(u[1], w) - texel(u[0], w), texel(s[1], h) - texel(s[0], h)};
+    int dx0 = static_cast<int>(std::lround(x0)), dy0 = static_cast<int>(std::lround(y0));
+    dst = {dx0, dy0, static_cast<int>(std::lround(x1)) - dx0, static_cast<int>(std::lround(y1)) - dy0};
+    return src.w > 0 && src.h > 0;
+}
+
 }  // namespace
 
 SdlListDrawer::~SdlListDrawer() { ReleaseTextures(); }
 
+void SdlListDrawer::DestroyEntry(CachedTexture& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.tinted) SDL_DestroyTexture(e.tinted);
+    e.texture = e.tinted = nullptr;
+}
+
 void SdlListDrawer::ReleaseTextures() {
-    for (auto& [image, entry] : textures_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [image, entry] : textures_) DestroyEntry(entry);
     textures_.clear();
 }
 
@@ -80,10 +124,7 @@ SDL_Texture* SdlListDrawer::TextureFor(const std::shared_ptr<const Image>& image
     if (e.texture && (stale || e.version != image->version)) {
         int w = 0, h = 0;
         SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
-        if (stale || w != image->width || h != image->height) {
-            SDL_DestroyTexture(e.texture);
-            e.texture = nullptr;
-        }
+        if (stale || w != image->width || h != image->height) DestroyEntry(e);
     }
     if (!e.texture) {
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
@@ -103,11 +144,118 @@ SDL_Texture* SdlListDrawer::TextureFor(const std::shared_ptr<const Image>& image
     return e.texture;
 }
 
-void SdlListDrawer::DrawRun(const DrawBatch&, size_t first, size_t count, SDL_Texture* texture, bool blend) {
+SDL_Texture* SdlListDrawer::TintedTexture(const Image& image, CachedTexture& e, SDL_Color tint) {
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return e.texture;
+    if (e.tinted && SameColor(e.tint, tint) && e.tintedVersion == image.version) return e.tinted;
+    if (!e.tinted) {
+        e.tinted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        if (!e.tinted) return nullptr;
+        SDL_SetTextureBlendMode(e.tinted, SDL_BLENDMODE_BLEND);
+    }
+    // As SDL's colour and alpha modulation would (a product, truncated), once.
+    tintPixels_.resize(image.pixels.size());
+    const uint32_t mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+        uint32_t p = image.pixels[i];
+        uint32_t a = (p >> 24) * ma / 255;
+        tintPixels_[i] = a == 0 ? 0
+                                : ((p & 0xFF) * mr / 255) | (((p >> 8) & 0xFF) * mg / 255) << 8 |
+                                      (((p >> 16) & 0xFF) * mb / 255) << 16 | a << 24;
+    }
+    SDL_UpdateTexture(e.tinted, nullptr, tintPixels_.data(), image.width * 4);
+    e.tint = tint;
+    e.tintedVersion = image.version;
+    return e.tinted;
+}
+
+void SdlListDrawer::DrawTexturedSoftware(const DrawBatch& b, SDL_Texture* texture) {
+    CachedTexture& e = textures_[b.image.get()];
+    const int w = b.image->width, h = b.image->height;
+    // Triangles that are not copies go through geometry, with vertices of their own so that
+    // SDL does not guess rectangles of its own among them.
+    vertices_.clear();
+    size_t pending = 0;
+    auto flush = [&] {
+        if (pending == 0) return;
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        vertices_.clear();
+        pending = 0;
+    };
+    for (size_t i = 0; i + 2 < indices_.size();) {
+        SDL_Rect src, dst;
+        if (i + 6 <= indices_.size() && TexturedRect(converted_, &indices_[i], &indices_[i + 3], w, h, src, dst)) {
+            SDL_Texture* t = TintedTexture(*b.image, e, converted_[indices_[i]].color);
+            if (t) {
+                flush();
+                if (t == texture) {
+                    SDL_SetTextureColorMod(t, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(t, 255);
+                }
+                SDL_RenderCopy(renderer_, t, &src, &dst);
+                i += 6;
+                continue;
+            }
+        }
+        for (int k = 0; k < 3; ++k) vertices_.push_back(converted_[indices_[i + k]]);
+        ++pending;
+        i += 3;
+    }
+    flush();
+}
+
+void SdlListDrawer::DrawRun(size_t first, size_t count, SDL_Texture* texture, bool blend) {
     if (count == 0) return;
     if (!texture) SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data() + first,
                        static_cast<int>(count));
+}
+
+void SdlListDrawer::DrawUntextured() {
+    // The software renderer takes two triangles in a row that share two indices and line up
+    // with the axes as a rectangle, and fills that with its own rounding (or, with a stray
+    // corner, wrongly). Untextured triangles therefore go to it with vertices of their own;
+    // real rectangles are found below, with the rounding of its triangles.
+    if (software_) {
+        vertices_.clear();
+        vertices_.reserve(indices_.size());
+        for (size_t i = 0; i < indices_.size(); ++i) {
+            vertices_.push_back(converted_[indices_[i]]);
+            indices_[i] = static_cast<int>(i);
+        }
+    } else {
+        vertices_.swap(converted_);
+    }
+    // Opaque triangles draw without blending, which the software renderer fills much faster,
+    // and a rectangle of one colour (backgrounds, panels, bars) as a filled rectangle rather
+    // than two triangles whose bounding boxes it would walk pixel by pixel. Runs keep the
+    // order of the list.
+    size_t runStart = 0;
+    bool runBlend = false;
+    for (size_t i = 0; i < indices_.size();) {
+        SDL_Rect rect;
+        if (fillRects_ && i + 6 <= indices_.size() && AxisRect(vertices_, &indices_[i], &indices_[i + 3], rect)) {
+            DrawRun(runStart, i - runStart, nullptr, runBlend);
+            const SDL_Color& c = vertices_[indices_[i]].color;
+            if (c.a > 0 && rect.w > 0 && rect.h > 0) {
+                SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRect(renderer_, &rect);
+            }
+            i += 6;
+            runStart = i;
+            continue;
+        }
+        bool blend = vertices_[indices_[i]].color.a != 255 || vertices_[indices_[i + 1]].color.a != 255 ||
+                     vertices_[indices_[i + 2]].color.a != 255;
+        if (i == runStart) runBlend = blend;
+        if (blend != runBlend) {
+            DrawRun(runStart, i - runStart, nullptr, runBlend);
+            runStart = i;
+            runBlend = blend;
+        }
+        i += 3;
+    }
+    DrawRun(runStart, indices_.size() - runStart, nullptr, runBlend);
 }
 
 void SdlListDrawer::Draw(const DrawList& list) {
@@ -128,79 +276,31 @@ void SdlListDrawer::Draw(const DrawList& list) {
         SDL_Texture* texture = b.image ? TextureFor(b.image) : nullptr;
         if (b.image && !texture) continue;
 
-        int nv = static_cast<int>(b.vertices.size());
-        auto convert = [](const DrawVertex& v) {
-            return SDL_Vertex{{v.position.x, v.position.y},
-                              {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                              {v.uv.x, v.uv.y}};
-        };
-        vertices_.clear();
+        const int nv = static_cast<int>(b.vertices.size());
+        converted_.clear();
+        converted_.reserve(b.vertices.size());
+        for (const DrawVertex& v : b.vertices) converted_.push_back(Convert(v));
         indices_.clear();
-        // The software renderer takes two triangles in a row that share two indices and line up
-        // with the axes as a rectangle, and fills that with its own rounding (or, with a stray
-        // corner, wrongly). Untextured triangles therefore go to it with vertices of their own;
-        // real rectangles are found below, with the rounding of its triangles.
-        bool ownVertices = software_ && !texture;
-        if (!ownVertices) {
-            vertices_.reserve(b.vertices.size());
-            for (const DrawVertex& v : b.vertices) vertices_.push_back(convert(v));
-        }
+        indices_.reserve(b.indices.size());
         for (size_t i = 0; i + 2 < b.indices.size(); i += 3) {
             int a = b.indices[i], c = b.indices[i + 1], d = b.indices[i + 2];
             if (a < 0 || c < 0 || d < 0 || a >= nv || c >= nv || d >= nv) continue;  // a producer's fault
-            if (ownVertices) {
-                int base = static_cast<int>(vertices_.size());
-                vertices_.push_back(convert(b.vertices[a]));
-                vertices_.push_back(convert(b.vertices[c]));
-                vertices_.push_back(convert(b.vertices[d]));
-                a = base, c = base + 1, d = base + 2;
-            }
-            indices_.push_back(a);
-            indices_.push_back(c);
-            indices_.push_back(d);
+            indices_.insert(indices_.end(), {a, c, d});
         }
-        if (texture) {
-            DrawRun(b, 0, indices_.size(), texture, true);
-            continue;
+        if (texture && software_) {
+            DrawTexturedSoftware(b, texture);
+        } else if (texture) {
+            SDL_RenderGeometry(renderer_, texture, converted_.data(), nv, indices_.data(), static_cast<int>(indices_.size()));
+        } else {
+            DrawUntextured();
         }
-        // Opaque triangles draw without blending, which the software renderer fills much faster,
-        // and a rectangle of one colour (backgrounds, panels, bars) as a filled rectangle rather
-        // than two triangles whose bounding boxes it would walk pixel by pixel. Runs keep the
-        // order of the list.
-        size_t runStart = 0;
-        bool runBlend = false;
-        for (size_t i = 0; i < indices_.size();) {
-            SDL_Rect rect;
-            if (fillRects_ && i + 6 <= indices_.size() && AxisRect(vertices_, &indices_[i], &indices_[i + 3], rect)) {
-                DrawRun(b, runStart, i - runStart, nullptr, runBlend);
-                const SDL_Color& c = vertices_[indices_[i]].color;
-                if (c.a > 0 && rect.w > 0 && rect.h > 0) {
-                    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-                    SDL_RenderFillRect(renderer_, &rect);
-                }
-                i += 6;
-                runStart = i;
-                continue;
-            }
-            bool blend = vertices_[indices_[i]].color.a != 255 || vertices_[indices_[i + 1]].color.a != 255 ||
-                         vertices_[indices_[i + 2]].color.a != 255;
-            if (i == runStart) runBlend = blend;
-            if (blend != runBlend) {
-                DrawRun(b, runStart, i - runStart, nullptr, runBlend);
-                runStart = i;
-                runBlend = blend;
-            }
-            i += 3;
-        }
-        DrawRun(b, runStart, indices_.size() - runStart, nullptr, runBlend);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 
     // Forget textures whose images are gone.
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.image.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            DestroyEntry(it->second);
             it = textures_.erase(it);
         } else {
             ++it;

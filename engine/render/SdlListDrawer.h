@@ -1,6 +1,12 @@
 #pragma once
 // Draws a DrawList on an SDL_Renderer (the window's, or a software one on a surface) with
 // SDL_RenderGeometry, keeping one texture per image until the image is gone.
+//
+// SDL's software renderer is slow at anything but plain fills and plain alpha blits, so for it:
+// one-colour axis-aligned quads become filled rectangles, and textured axis-aligned quads become
+// texture copies; a copy that is tinted (text is white, coloured by its vertices) uses a copy of
+// the texture with the tint baked in, kept while the tint stays, since SDL would otherwise blend
+// every pixel through its slow generic blitter.
 #include <SDL.h>
 
 #include <memory>
@@ -35,16 +41,26 @@ private:
         std::weak_ptr<const Image> image;
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
+        // The software renderer's tinted copy, and the tint and image version it was made for.
+        SDL_Texture* tinted = nullptr;
+        SDL_Color tint{255, 255, 255, 255};
+        uint32_t tintedVersion = 0;
     };
     SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
-    void DrawRun(const DrawBatch& batch, size_t first, size_t count, SDL_Texture* texture, bool blend);
+    SDL_Texture* TintedTexture(const Image& image, CachedTexture& entry, SDL_Color tint);
+    void DrawRun(size_t first, size_t count, SDL_Texture* texture, bool blend);
+    void DrawTexturedSoftware(const DrawBatch& batch, SDL_Texture* texture);
+    void DrawUntextured();
+    static void DestroyEntry(CachedTexture& entry);
 
     SDL_Renderer* renderer_;
     bool software_;
     bool fillRects_;
     std::unordered_map<const Image*, CachedTexture> textures_;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Vertex> converted_;  // the batch's vertices, one each
+    std::vector<SDL_Vertex> vertices_;   // what is submitted
     std::vector<int> indices_;
+    std::vector<uint32_t> tintPixels_;
 };
 
 }  // namespace Torvane::Engine

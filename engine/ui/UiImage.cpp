@@ -17,10 +17,8 @@ void UiImage::Draw(const UiDrawContext& ctx) {
     if (r.width <= 0 || r.height <= 0) return;
     mesh_.Clear();
     switch (fill) {
-        case ImageFill::Rect: mesh_.AddConvex(UiMesh::RoundRectOutline(r, 0), color, outlineColor, outlineWidth); break;
-        case ImageFill::RoundRect:
-            mesh_.AddConvex(UiMesh::RoundRectOutline(r, cornerRadius), color, outlineColor, outlineWidth);
-            break;
+        case ImageFill::Rect: mesh_.AddRoundRect(r, 0, color, outlineColor, outlineWidth); break;
+        case ImageFill::RoundRect: mesh_.AddRoundRect(r, cornerRadius, color, outlineColor, outlineWidth); break;
         case ImageFill::Ellipse:
             mesh_.AddConvex(UiMesh::EllipseOutline(r.Center(), r.Size()), color, outlineColor, outlineWidth);
             break;

@@ -146,3 +146,41 @@ TEST(SoftwareFrame, FilledRectanglesMatchTheirTriangles) {
         }
     EXPECT_EQ(differing, 0);
 }
+
+TEST(SoftwareFrame, TintedImagesFollowTheirTintAndTheirPixels) {
+    // White coverage tinted by the vertices, as text is drawn: the software renderer keeps a
+    // tinted copy, which must change with the tint and with the image.
+    auto image = std::make_shared<Image>();
+    image->width = 8;
+    image->height = 4;
+    image->pixels.assign(32, 0xFFFFFFFFu);
+    for (int x = 4; x < 8; ++x) image->pixels[x] = image->pixels[8 + x] = 0x80FFFFFFu;  // half coverage
+    SoftwareBackend backend(16, 8);
+    auto draw = [&](Color tint) {
+        DrawList list;
+        list.width = 16;
+        list.height = 8;
+        list.clearColor = {0, 0, 0, 1};
+        list.AddQuad({4, 2}, {8, 4}, tint, image);
+        Image frame;
+        EXPECT_TRUE(backend.Draw(list, &frame));
+        return frame;
+    };
+    auto rgb = [](const Image& f, int x, int y) {
+        uint32_t p = f.pixels[y * f.width + x];
+        return Rgb{static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>((p >> 16) & 0xFF)};
+    };
+    Image a = draw({1, 0.5f, 0, 1});
+    ExpectNear(rgb(a, 5, 2), {255, 128, 0}, "full coverage, orange");
+    ExpectNear(rgb(a, 10, 2), {128, 64, 0}, "half coverage, orange");
+    ExpectNear(rgb(a, 5, 5), {255, 128, 0}, "full coverage, lower rows");
+    ExpectNear(rgb(a, 2, 2), {0, 0, 0}, "outside");
+    Image b = draw({0, 0, 1, 0.5f});
+    ExpectNear(rgb(b, 5, 2), {0, 0, 128}, "new tint, faded");
+    image->pixels.assign(32, 0x00FFFFFFu);
+    ++image->version;
+    Image c = draw({0, 0, 1, 0.5f});
+    ExpectNear(rgb(c, 5, 2), {0, 0, 0}, "cleared image, same tint");
+    Image d = draw({1, 1, 1, 1});
+    ExpectNear(rgb(d, 5, 2), {0, 0, 0}, "cleared image, untinted");
+}
