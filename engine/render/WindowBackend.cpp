@@ -1,5 +1,6 @@
 #include "engine/render/WindowBackend.h"
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/log/Log.h"
@@ -65,6 +66,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
 WindowBackend::~WindowBackend() {
     // A backend replaced during the run must not leave its pump behind.
     if (engine_ && pumpHook_) engine_->RemoveStageHook(pumpHook_);
+    // A window that goes while minimised must not leave the sound held for good.
+    if (holdingAudio_ && engine_)
+        if (AudioService* audio = engine_->Service<AudioService>()) audio->SetHeld(false);
     if (drawer_) drawer_->ReleaseTextures();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -88,6 +92,23 @@ void WindowBackend::TargetSize(int& width, int& height) const {
 }
 
 bool WindowBackend::Paused() const { return minimised_ || (options_.pauseWhenUnfocused && !focused_); }
+
+void WindowBackend::SetPauseWhenUnfocused(bool pause) {
+    options_.pauseWhenUnfocused = pause;
+    SyncAudioHold();
+}
+
+void WindowBackend::SyncAudioHold() {
+    AudioService* audio = engine_ ? engine_->Service<AudioService>() : nullptr;
+    if (!audio) {
+        holdingAudio_ = false;
+        return;
+    }
+    bool want = Paused();
+    if (want == holdingAudio_) return;
+    audio->SetHeld(want);
+    holdingAudio_ = want;
+}
 
 bool WindowBackend::Fullscreen() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
@@ -134,6 +155,8 @@ void WindowBackend::PumpEvents() {
         }
         if (input) input->HandleEvent(e, info);
     }
+    // Every pump rather than on the window events alone: the audio may arrive after the window.
+    SyncAudioHold();
 }
 
 bool WindowBackend::Draw(const DrawList& list, Image* capture) {

@@ -8,7 +8,9 @@
 //   closing the window asks the engine to quit (exit code 0)
 //
 // Drawing pauses while the window is minimised or, unless told otherwise, has lost the focus;
-// the game itself keeps running (the app slows its loop meanwhile).
+// the game itself keeps running (the app slows its loop meanwhile). Sound is held for as long as
+// drawing is paused (AudioService::SetHeld), so nothing plays from a window nobody looks at, and
+// goes on where it was when the window comes back.
 #include <SDL.h>
 
 #include <memory>
@@ -46,13 +48,15 @@ public:
     bool Fullscreen() const;
     bool Minimised() const { return minimised_; }
     bool Focused() const { return focused_; }
-    void SetPauseWhenUnfocused(bool pause) { options_.pauseWhenUnfocused = pause; }
+    void SetPauseWhenUnfocused(bool pause);
     SDL_Window* Window() const { return window_; }
     const char* RendererName() const { return rendererName_.c_str(); }
 
 private:
     WindowBackend() = default;
     void HandleWindowEvent(const SDL_WindowEvent& e);
+    // Holds or releases the engine's audio to match Paused(); releases only a hold of its own.
+    void SyncAudioHold();
 
     WindowOptions options_;
     Engine* engine_ = nullptr;
@@ -64,6 +68,7 @@ private:
     bool minimised_ = false;
     bool focused_ = true;  // until told otherwise: a window manager may never send focus events
     bool videoInited_ = false;
+    bool holdingAudio_ = false;
 };
 
 }  // namespace Torvane::Engine

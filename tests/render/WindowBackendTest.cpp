@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
@@ -89,6 +90,42 @@ TEST_F(WindowFixture, PausesWhileMinimisedOrUnfocusedAndQuitsOnClose) {
     engine.Frame(1.0 / 120.0);
     EXPECT_TRUE(engine.QuitRequested());
     EXPECT_EQ(engine.ExitCode(), 0);
+}
+
+TEST_F(WindowFixture, HoldsTheSoundWhileMinimisedOrUnfocused) {
+    // Installed after the window, as a boot may do.
+    AudioService* audio = AudioService::Install(engine, true);
+    engine.Frame(1.0 / 120.0);
+    EXPECT_FALSE(audio->Held());
+    struct Step {
+        Uint8 event;
+        bool held;
+    };
+    const Step steps[] = {{SDL_WINDOWEVENT_MINIMIZED, true}, {SDL_WINDOWEVENT_RESTORED, false},
+                          {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, false}};
+    for (const Step& s : steps) {
+        Push(s.event);
+        engine.Frame(1.0 / 120.0);
+        EXPECT_EQ(audio->Held(), s.held) << "after window event " << int(s.event);
+    }
+    // A run that keeps drawing without the focus keeps its sound too.
+    Push(SDL_WINDOWEVENT_FOCUS_LOST);
+    engine.Frame(1.0 / 120.0);
+    EXPECT_TRUE(audio->Held());
+    window->SetPauseWhenUnfocused(false);
+    EXPECT_FALSE(audio->Held());
+    // Someone else's hold is not the window's to release.
+    audio->SetHeld(true);
+    Push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    engine.Frame(1.0 / 120.0);
+    EXPECT_TRUE(audio->Held());
+    audio->SetHeld(false);
+    // A window freed while minimised lets the sound go.
+    Push(SDL_WINDOWEVENT_MINIMIZED);
+    engine.Frame(1.0 / 120.0);
+    EXPECT_TRUE(audio->Held());
+    RenderService::Current()->SetBackend(nullptr);
+    EXPECT_FALSE(audio->Held());
 }
 
 TEST_F(WindowFixture, F12SavesAScreenshotAndF11TogglesFullscreen) {
