@@ -384,12 +384,317 @@ def make_pass_door():
     ]))
 
 
+# --------------------------------------------------------------------------------------------
+# Danger: spikes, spike rows, deadly areas, sensing areas.
+
+SPIKE_W, SPIKE_H = 0.5, 0.56
+STEEL, STEEL_LIT, STEEL_DARK = "#C9D2DC", "#EEF3F8", "#8E9AAA"
+HAZARD = "#E5484D"
+
+
+def spike(down):
+    """One spike on a short base plate, its base on y = 0, pointing up (or down)."""
+    k = -1 if down else 1
+    base_h = 0.12
+    tip = k * SPIKE_H
+    s = [rrect(0, k * base_h / 2, SPIKE_W, base_h, HAZARD, 0.04, ol=0.03)]
+    for x in (-0.12, 0.12):
+        s.append(rect(x, k * base_h / 2, 0.07, base_h - 0.04, "#FFFFFF", rot=-30 * k))
+    left = [(-0.2, k * base_h), (0, tip), (0, k * base_h)]
+    right = [(0, k * base_h), (0, tip), (0.2, k * base_h)]
+    s.append(poly(left, STEEL_LIT))
+    s.append(poly(right, STEEL_DARK))
+    s.append(poly([(-0.2, k * base_h), (0, tip), (0.2, k * base_h)], "#00000000", ol=0.035))
+    s.append(path([(-0.07, k * (base_h + 0.06)), (-0.02, k * (SPIKE_H - 0.14))], "#FFFFFF", 0.03))
+    return shape_set(s, (SPIKE_W, SPIKE_H), pivot=(0, 0))
+
+
+def spike_node(down):
+    key = art_key("Danger", "SpikeDown.shape" if down else "Spike.shape")
+    h = SPIKE_H
+    return node("Spike", comps=[
+        sprite(key, ORDER_OBJECT + 1),
+        {"type": "Rigidbody2D", "bodyType": 2, "freezeRotation": True, "gravityScale": 1.4},
+        box((0.34, h * 0.75), (0, (-1 if down else 1) * h * 0.4)),
+        {"type": "Spikes"},
+    ])
+
+
+def make_spikes():
+    put_art(art_key("Danger", "Spike.shape"), spike(False))
+    put_art(art_key("Danger", "SpikeDown.shape"), spike(True))
+    # A single standing spike (it hurts while it has not fallen).
+    put_prefab("Spikes", node("Spikes", comps=[
+        sprite(art_key("Danger", "Spike.shape"), ORDER_OBJECT + 1),
+        {"type": "Rigidbody2D", "bodyType": 2},
+        box((0.34, SPIKE_H * 0.75), (0, SPIKE_H * 0.4)),
+        {"type": "Spikes"},
+    ]))
+    put_prefab("SpikesRow", node("SpikesRow", comps=[
+        {"type": "SpikesGroup", "_group": ref("Spikes"), "_warnArea": ref("Area", "WarnArea"), "count": 4,
+         "_spikesType": 1},
+    ], children=[
+        node("Spikes", children=[spike_node(False)]),
+        node("Area", comps=[{"type": "WarnArea", "_ignoreType": -1}, box((1, 1), trigger=True)]),
+    ]))
+    # The hanging row: its spikes hang under a ceiling clamp (sized for three spikes; give the
+    # clamp's sprite a matching size when the count changes) and fall one by one.
+    mount = [rrect(0, 0.1, 1.75, 0.26, "#5B6478", 0.1), rrect(0, 0.15, 1.5, 0.06, "#7D879C", 0.03, ol=0)]
+    for x in (-0.7, 0.7):
+        mount.append(ellipse(x, 0.1, 0.09, 0.09, "#B6BECC", ol=0.02))
+    put_art(art_key("Danger", "SpikeMount.shape"), shape_set(mount, (1.75, 0.26), pivot=(0, 0)))
+    put_prefab("SpikesFall", node("SpikesFall", comps=[
+        {"type": "SpikesGroup", "_group": ref("Spikes"), "_warnArea": ref("Area", "WarnArea"),
+         "_audioSource": ref("", "AudioSource"), "bc_spikes": "Audio/spikes.sfx.json",
+         "count": 3, "_spikesType": 0, "delay": 0.25, "rbOffSet": [0, -3.0], "rbSize": [2.2, 5.0]},
+        {"type": "AudioSource"},
+    ], children=[
+        node("Mount", comps=[sprite(art_key("Danger", "SpikeMount.shape"), ORDER_OBJECT + 2)]),
+        node("Spikes", pos=(0, 0), children=[spike_node(True)]),
+        node("Area", comps=[{"type": "WarnArea", "_ignoreType": -1}, box((1, 1), trigger=True)]),
+    ]))
+
+
+def make_die_areas():
+    # A pool of lava set into a gap in the ground, its surface just below the ground's top (y = 0).
+    w, depth = 3.0, 2.4
+    surf = -0.22
+    s = [ellipse(0, surf + 0.1, w * 0.95, 0.5, "#FF6A2A30"), ellipse(0, surf + 0.05, w * 0.8, 0.3, "#FF8A3A40")]
+    s.append(rect(0, (surf - depth) / 2, w, depth + surf, "#C2331C"))
+    s.append(rect(0, -depth * 0.8, w, depth * 0.4, "#A32818"))
+    wave = [(-w / 2, surf - 0.3)]
+    n = 12
+    for i in range(n + 1):
+        x = -w / 2 + w * i / n
+        wave.append((x, surf + (0.06 if i % 2 else -0.04)))
+    wave.append((w / 2, surf - 0.3))
+    s.append(poly(wave, "#FF7A1A"))
+    s.append(path([(x, y) for x, y in wave[1:-1]], "#FFC34D", 0.05))
+    for x, y, r in ((-0.9, -0.7, 0.16), (0.35, -0.55, 0.12), (1.0, -1.1, 0.1), (-0.2, -1.4, 0.09), (-1.2, -1.6, 0.12)):
+        s.append(ellipse(x, y, r * 2, r * 2, "#FF9A3A", ol=0.025, outline="#8A2212"))
+    s.append(ellipse(0.6, surf + 0.05, 0.22, 0.12, "#FFE08A", ol=0.02, outline="#8A2212"))
+    put_art(art_key("Danger", "Lava.shape"), shape_set(s, (w, depth), pivot=(0, 0)))
+    put_prefab("DieArea", node("DieArea", comps=[
+        {"type": "DieArea"}, box((w, depth - 0.3), (0, -0.3 - (depth - 0.3) / 2), trigger=True),
+    ], children=[node("Art", comps=[sprite(art_key("Danger", "Lava.shape"), ORDER_GROUND - 1)])]))
+    # An unseen deadly area, for below the field or behind scenery that already says danger.
+    put_prefab("DieAreaHidden", node("DieAreaHidden", comps=[{"type": "DieArea"}, box((4, 1), trigger=True)]))
+    put_prefab("WarnArea", node("WarnArea", comps=[
+        {"type": "WarnArea", "_ignoreType": -1}, box((2, 2), trigger=True)]))
+
+
+# --------------------------------------------------------------------------------------------
+# Key door, key, scanning door, cage, drawbridge, digit lock.
+
+GOLD, GOLD_LIT, GOLD_DARK = "#F5C542", "#FFE58A", "#C9962A"
+
+
+def make_key_door():
+    frame = door_frame("#8A5A3B", "#A06C49", "#3A2418")
+    put_art(art_key("Doors", "KeyDoorFrame.shape"), shape_set(frame, (DOOR_W, DOOR_H)))
+    # The closed leaf: boards, iron bands, a golden lock plate.
+    leaf_w, leaf_h = DOOR_W - 0.42, DOOR_H - 0.2
+    closed = [poly(arch(0, leaf_w, leaf_h, 0.66), "#C98B4E", ol=LINE)]
+    for x in (-0.32, 0, 0.32):
+        closed.append(path([(x, 0.08), (x, leaf_h - (0.32 if x else 0.08))], "#A86F3B", 0.035))
+    for y in (0.45, 1.55):
+        closed.append(rrect(0, y, leaf_w - 0.04, 0.14, "#5B4A44", 0.04, ol=0.03))
+        for x in (-0.42, 0.42):
+            closed.append(ellipse(x, y, 0.06, 0.06, "#B9AEA6"))
+    closed.append(rrect(0.3, 1.0, 0.32, 0.46, GOLD, 0.08, ol=0.03))
+    closed.append(ellipse(0.3, 1.06, 0.11, 0.11, "#3D291F"))
+    closed.append(poly([(0.27, 1.04), (0.33, 1.04), (0.35, 0.88), (0.25, 0.88)], "#3D291F"))
+    closed.append(rrect(0.22, 1.18, 0.06, 0.1, GOLD_LIT, 0.03, ol=0))
+    put_art(art_key("Doors", "KeyDoorClosed.shape"), shape_set(closed, (leaf_w, leaf_h)))
+    # Open: warm light in the doorway and the leaf swung in, seen edge-on at the hinge side.
+    opened = [poly(arch(0, leaf_w, leaf_h, 0.66), "#FFE9A8", ol=LINE)]
+    opened.append(poly(arch(0, leaf_w - 0.3, leaf_h - 0.25, 0.5), "#FFF6D6"))
+    opened.append(ellipse(0, 0.08, leaf_w * 0.9, 0.16, "#FFD97A"))
+    opened.append(poly([(-leaf_w / 2, 0.02), (-leaf_w / 2 + 0.26, 0.14), (-leaf_w / 2 + 0.26, leaf_h - 0.5),
+                        (-leaf_w / 2, leaf_h - 0.58)], "#A86F3B", ol=LINE))
+    for i in range(4):
+        x, y = (-0.15 + 0.1 * i, 0.7 + 0.35 * (i % 2))
+        opened.append(poly(star_points(x, y + 0.4, 0.06, 0.025), "#FFFFFF"))
+    put_art(art_key("Doors", "KeyDoorOpen.shape"), shape_set(opened, (leaf_w, leaf_h)))
+    put_prefab("KeyDoor", node("KeyDoor", comps=[
+        {"type": "KeyDoor", "_warnArea": ref("Area", "WarnArea"), "rbOffSet": [0, 1.0], "rbSize": [0.6, 2.0],
+         "_closeTf": ref("Close"), "_openTf": ref("Open")},
+    ], children=[
+        node("Frame", comps=[sprite(art_key("Doors", "KeyDoorFrame.shape"), ORDER_OBJECT)]),
+        # The closed leaf blocks the doorway and its pass area (taller than the area, so a cat on
+        # top of the door is not inside it either).
+        node("Close", comps=[sprite(art_key("Doors", "KeyDoorClosed.shape"), ORDER_OBJECT + 1),
+                             box((1.3, 2.5), (0, 1.25))]),
+        node("Open", active=False, comps=[sprite(art_key("Doors", "KeyDoorOpen.shape"), ORDER_OBJECT + 1)]),
+        node("Area", comps=[{"type": "WarnArea", "_ignoreType": -1}, box((0.6, 2.0), trigger=True)]),
+    ]))
+
+
+def make_key():
+    k = 1.25  # drawn a size up from the unit sketch, to read at phone size
+    s = [ellipse(0, 0, 1.0 * k, 0.62 * k, "#FFE58A33"), ellipse(0, 0, 0.8 * k, 0.46 * k, "#FFE58A44")]
+    # Bow (a ring), shaft and two teeth; the key lies pointing right.
+    s.append(ellipse(-0.22 * k, 0, 0.34 * k, 0.34 * k, GOLD, ol=LINE))
+    s.append(ellipse(-0.22 * k, 0, 0.14 * k, 0.14 * k, "#FFF4CC", ol=0.03))
+    s.append(rrect(0.12 * k, 0, 0.44 * k, 0.1 * k, GOLD, 0.05, ol=LINE))
+    s.append(rrect(0.26 * k, -0.09 * k, 0.07 * k, 0.12 * k, GOLD, 0.02, ol=0.03))
+    s.append(rrect(0.36 * k, -0.08 * k, 0.07 * k, 0.1 * k, GOLD, 0.02, ol=0.03))
+    s.append(path([(-0.32 * k, 0.09 * k), (-0.24 * k, 0.14 * k)], GOLD_LIT, 0.035))
+    s.append(path([(0.0, 0.02 * k), (0.24 * k, 0.02 * k)], GOLD_LIT, 0.03))
+    s.append(poly(star_points(0.2 * k, 0.2 * k, 0.09 * k, 0.03 * k, 4, 90), "#FFFFFF"))
+    s.append(poly(star_points(-0.42 * k, -0.17 * k, 0.06 * k, 0.02 * k, 4, 90), "#FFFFFF"))
+    put_art(art_key("Doors", "Key.shape"), shape_set(s, (0.8 * k, 0.4 * k)))
+    put_prefab("KeyObs", node("KeyObs", comps=[
+        {"type": "KeyObs"}, box((0.8 * k, 0.45 * k), trigger=True),
+    ], children=[node("Art", comps=[sprite(art_key("Doors", "Key.shape"), ORDER_OBJECT + 3)])]))
+
+
+# Scanning door colours in the door's own order (Red, Blue, Green) with the mark of the cat it
+# lets through, so the door reads without telling colours apart.
+SCAN_COLOURS = [("Red", "#FF4D4D", "stripes"), ("Blue", "#3FA7FF", "spots"), ("Green", "#4CD964", "star")]
+SCAN_H = 2.6
+
+
+def scan_post(c):
+    s = [rrect(0, SCAN_H / 2, 0.36, SCAN_H, "#4A4E69", 0.12)]
+    s.append(rrect(0, SCAN_H / 2, 0.12, SCAN_H - 0.5, c, 0.06, ol=0.03))
+    s.append(rrect(0.02, SCAN_H / 2 + 0.2, 0.04, SCAN_H - 1.1, "#FFFFFF88", 0.02, ol=0))
+    for y in (0.12, SCAN_H - 0.12):
+        s.append(rrect(0, y, 0.46, 0.18, "#353850", 0.06))
+    s.append(ellipse(0, SCAN_H - 0.45, 0.2, 0.2, c, ol=0.03))
+    return shape_set(s, (0.46, SCAN_H), pivot=(0, 0))
+
+
+def scan_beam(c, mark):
+    w = 1.2
+    s = [rect(0, SCAN_H / 2, w, SCAN_H - 0.3, c + "40")]
+    for i in range(9):
+        y = 0.3 + i * (SCAN_H - 0.6) / 8
+        s.append(rect(0, y, w, 0.03, c + "70"))
+    s.append(rect(0, SCAN_H * 0.62, w, 0.08, c + "C0"))
+    mx, my = 0, SCAN_H / 2
+    s.append(ellipse(mx, my, 0.5, 0.5, "#FFFFFF50", ol=0.03, outline=c))
+    if mark == "stripes":
+        for dx in (-0.1, 0, 0.1):
+            s.append(rrect(mx + dx, my, 0.05, 0.3, "#FFFFFFDD", 0.025, ol=0))
+    elif mark == "spots":
+        for dx, dy in ((-0.09, 0.06), (0.08, 0.08), (0.0, -0.09)):
+            s.append(ellipse(mx + dx, my + dy, 0.11, 0.11, "#FFFFFFDD"))
+    else:
+        s.append(poly(star_points(mx, my, 0.17, 0.07), "#FFFFFFDD"))
+    return shape_set(s, (w, SCAN_H), pivot=(0, 0))
+
+
+def make_scan_door():
+    posts, beams = [], []
+    for name, c, mark in SCAN_COLOURS:
+        pk = art_key("Doors", "ScanPost" + name + ".shape")
+        bk = art_key("Doors", "ScanBeam" + name + ".shape")
+        put_art(pk, scan_post(c))
+        put_art(bk, scan_beam(c, mark))
+        posts.append(pk)
+        beams.append(bk)
+    top = [rrect(0, 0, 1.95, 0.3, "#4A4E69", 0.12), rrect(0, 0.04, 1.7, 0.07, "#5D6282", 0.03, ol=0)]
+    for x in (-0.5, -0.25, 0, 0.25, 0.5):
+        top.append(rrect(x, -0.08, 0.12, 0.05, "#2A2D40", 0.02, ol=0))
+    put_art(art_key("Doors", "ScanTop.shape"), shape_set(top, (1.95, 0.3)))
+    put_prefab("ScanDoor", node("ScanDoor", comps=[
+        {"type": "ScanDoor", "_warnArea": ref("Area", "WarnArea"), "rbOffSet": [0, 1.0], "rbSize": [0.8, 2.0],
+         "_doorColor": 0, "_leftRenderer": ref("Left", "SpriteRenderer"),
+         "_rightRenderer": ref("Right", "SpriteRenderer"), "_scanRenderer": ref("Scan", "SpriteRenderer"),
+         "_leftSprites": posts, "_rightSprites": posts, "_scanSprites": beams},
+    ], children=[
+        node("Scan", comps=[sprite(beams[0], ORDER_FRONT - 1)]),
+        node("Left", pos=(-0.82, 0), comps=[sprite(posts[0], ORDER_OBJECT)]),
+        node("Right", pos=(0.82, 0), scale=[-1, 1, 1], comps=[sprite(posts[0], ORDER_OBJECT)]),
+        node("Top", pos=(0, SCAN_H), comps=[sprite(art_key("Doors", "ScanTop.shape"), ORDER_OBJECT + 1)]),
+        node("Area", comps=[{"type": "WarnArea", "_ignoreType": -1}, box((0.8, 2.0), trigger=True)]),
+    ]))
+
+
+def make_cage():
+    w, h = 1.5, 1.75
+    bars = "#5B6478"
+    s = [rrect(0, 0.08, w + 0.1, 0.16, bars, 0.06)]
+    n = 6
+    for i in range(n):
+        x = -w / 2 + 0.1 + i * (w - 0.2) / (n - 1)
+        s.append(rrect(x, h / 2, 0.08, h - 0.1, "#8E98AC", 0.04, ol=0.03))
+    s.append(poly([(-w / 2 - 0.05, h - 0.1)] + arc_points(0, h - 0.1, w / 2 + 0.05, 0.4, 180, 0, 10) +
+                  [(w / 2 + 0.05, h - 0.1)], bars, ol=LINE))
+    s.append(rrect(0, h - 0.1, w + 0.1, 0.16, bars, 0.06))
+    s.append(ellipse(0, h + 0.36, 0.22, 0.22, "#00000000", ol=0.05, outline=bars))
+    # The padlock.
+    s.append(path(arc_points(0, 0.95, 0.12, 0.14, 0, 180, 8), "#8E98AC", 0.05, ol=0.02))
+    s.append(rrect(0, 0.82, 0.34, 0.28, GOLD, 0.06, ol=0.03))
+    s.append(ellipse(0, 0.85, 0.07, 0.07, "#3D291F"))
+    put_art(art_key("Doors", "Cage.shape"), shape_set(s, (w + 0.1, h + 0.5)))
+    put_prefab("Cage", node("Cage", comps=[
+        {"type": "Cage", "_state": 1, "_renderer": ref("Art", "SpriteRenderer"),
+         "_audioSource": ref("", "AudioSource"), "bc_cage": "Audio/cage.sfx.json"},
+        {"type": "AudioSource"},
+    ], children=[node("Art", comps=[sprite(art_key("Doors", "Cage.shape"), ORDER_FRONT)])]))
+
+
+def make_drawbridge():
+    length, t = 3.0, 0.3
+    s = [rrect(length / 2, -t / 2, length, t, "#B5733D", 0.08)]
+    n = 6
+    for i in range(1, n):
+        x = i * length / n
+        s.append(path([(x, -0.03), (x, -t + 0.03)], "#8E5A2E", 0.03))
+    s.append(rrect(length / 2, -0.05, length - 0.1, 0.05, "#D69A5E", 0.02, ol=0))
+    for x in (0.5, length - 0.5):
+        s.append(rrect(x, -t / 2, 0.12, t + 0.04, "#5B4A44", 0.03, ol=0.03))
+    s.append(ellipse(0.12, -t / 2, 0.2, 0.2, "#8E98AC", ol=0.03))
+    s.append(ellipse(0.12, -t / 2, 0.07, 0.07, "#3D291F"))
+    s.append(ellipse(length - 0.18, 0.02, 0.16, 0.16, "#00000000", ol=0.04, outline="#5B6478"))
+    put_art(art_key("Doors", "Drawbridge.shape"), shape_set(s, (length, t), pivot=(0, 0)))
+    # Its hinge is the node's origin (the left end): level scripts turn it about that point.
+    put_prefab("Drawbridge", node("Drawbridge", comps=[
+        {"type": "Drawbridge"}, box((length, t), (length / 2, -t / 2)),
+    ], children=[node("Art", comps=[sprite(art_key("Doors", "Drawbridge.shape"), ORDER_GROUND + 1)])]))
+
+
+def make_number_field():
+    # One digit of a combination lock, on the level's own canvas (drawn under the controls).
+    dial = [rrect(0, 0, 1.0, 1.2, "#4A4E69", 0.18), rrect(0, 0.02, 0.78, 0.9, "#1E2233", 0.12, ol=0.03)]
+    for y in (0.52, -0.52):
+        dial.append(poly([(-0.1, y - 0.03 * (1 if y > 0 else -1)), (0.1, y - 0.03 * (1 if y > 0 else -1)),
+                          (0, y + 0.05 * (1 if y > 0 else -1))], "#7D879C"))
+    put_art(art_key("Doors", "NumberDial.shape"), shape_set(dial, (1.0, 1.2)))
+    rect_tf = {"type": "RectTransform", "sizeDelta": [150, 180], "anchoredPosition": [0, 0]}
+    put_prefab("GameNumberField", node("GameNumberField", comps=[
+        {"type": "Canvas", "matchWidthOrHeight": 0.5, "sortingOrder": -10},
+    ], children=[
+        node("Field", comps=[
+            rect_tf,
+            {"type": "Image", "fill": 3, "sprite": art_key("Doors", "NumberDial.shape"), "raycastTarget": True},
+            {"type": "Button"},
+            {"type": "GameNumberField", "_text": ref("Field/Digit", "Label"), "_button": ref("Field", "Button")},
+        ], children=[
+            node("Digit", comps=[
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -40]},
+                {"type": "Label", "text": "0", "fontSize": 96, "color": "#7CFFB2FF"},
+            ]),
+        ]),
+    ]))
+
+
 def main():
     make_platforms()
     make_one_ways()
     make_wall()
     make_backdrops()
     make_pass_door()
+    make_spikes()
+    make_die_areas()
+    make_key_door()
+    make_key()
+    make_scan_door()
+    make_cage()
+    make_drawbridge()
+    make_number_field()
 
 
 if __name__ == "__main__":

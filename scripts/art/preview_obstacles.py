@@ -32,7 +32,8 @@ def inst(name, pos, overrides=None, scale=None, node_name=None):
 def level():
     children = [
         inst("Backdrop", (0, 0)),
-        inst("Ground", (0, -3.4)),
+        inst("Ground10", (-4.6, -3.4)),
+        inst("Ground6", (6.6, -3.4)),
         inst("Platform3", (-6.5, 0.2)),
         inst("PlatformOneWay3", (-1.2, 0.9)),
         inst("Platform4", (5.8, 1.4)),
@@ -48,11 +49,11 @@ def level():
         if not os.path.exists(path):
             continue
         name = os.path.basename(path)[:-7]
-        pos = {"KeyDoor": (-4.6, -3.4), "ScanDoor": (4.0, -3.4), "SpikesRow": (-2.4, -3.4), "SpikesFall": (1.2, 4.3),
-               "KeyObs": (-6.5, 1.0), "Cage": (6.6, -3.4), "DieArea": (8.6, -3.4), "Drawbridge": (2.3, 1.4),
+        pos = {"KeyDoor": (-4.6, -3.4), "ScanDoor": (5.0, -3.4), "SpikesRow": (-2.6, -3.4), "SpikesFall": (1.2, 4.3),
+               "KeyObs": (-6.5, 1.0), "Cage": (7.6, -3.4), "DieArea": (2.0, -3.4), "Drawbridge": (2.3, 2.6),
                "GameNumberField": (0, 0)}[name]
         children.append(inst(name, pos))
-    children.append({"name": "Cat", "transform": {"position": [-0.2, -3.4]},
+    children.append({"name": "Cat", "transform": {"position": [-1.0, -3.4]},
                      "components": [{"type": "BasePlayer", "runSpeed": 4}],
                      "children": [{"name": "Look", "components": [
                          {"type": "SkeletonAnimation", "skeleton": "Demo/DemoCat.skel", "animation": "idle", "loop": True},
