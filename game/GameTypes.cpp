@@ -29,6 +29,7 @@
 #include "game/play/PlayerFlagBean.h"
 #include "game/play/RescueGame.h"
 #include "game/player/BasePlayer.h"
+#include "game/player/Cat.h"
 #include "game/player/ControlUI.h"
 #include "game/player/KeyboardInput.h"
 #include "game/player/VirtualJoystick.h"
@@ -45,6 +46,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<RescueGame>("RescueGame");
     registry.Register<PlayerFlagBean>("PlayerFlagBean");
     registry.Register<BasePlayer>("BasePlayer");
+    registry.Register<Cat>("Cat");
     registry.Register<KeyboardInput>("KeyboardInput");
     registry.Register<ControlUI>("ControlUI");
     registry.Register<VirtualJoystick>("VirtualJoystick");
