@@ -407,13 +407,17 @@ void Cat::TakeKey(ObsBase* obs) {
 
 bool Cat::EatTin(ObsBase* obs) {
     auto* tin = dynamic_cast<ICatTin*>(obs);
-    if (!tin) return false;
+    // A can meets both of the cat's colliders, and the form changes only 0.1 s later: one can
+    // at a time.
+    if (!tin || _changePending) return false;
     const TinType kind = tin->GetTinType();
     if (TranslateType(kind) == _catType || !tin->CanConsume(this) || !tin->onConsume()) return false;
     PlayShowAnimation();
+    _changePending = true;
     Engine::Ref<Cat> self(this);
     WaitCallback(kChangeDelay, [self, kind] {
         Cat* me = self.Get();
+        if (me) me->_changePending = false;
         BaseRescue* root = GetRescueGame();
         if (!me || !root) return;  // a can eaten as the level goes changes nothing
         me->SetCatType(kind);

@@ -164,6 +164,7 @@ private:
     bool EatTin(ObsBase* obs);
 
     Engine::Vec2 _preStepVelocity{};  // the body's velocity as the last physics step began
+    bool _changePending = false;      // a can was eaten and the new form is not on yet
 };
 
 }  // namespace Torvane::Game
