@@ -13,7 +13,7 @@ Run from the repository root: python3 scripts/art/make_cats.py
 import json
 import math
 import os
-from dataclasses import dataclass, field, replace
+from dataclasses import dataclass, field
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT_CAT = os.path.join(ROOT, "content", "Cat")
@@ -506,29 +506,15 @@ def clips(rig: Rig):
     h = d / 2
 
     def leg_cycle(bone, phase, amp):
-        t0 = phase * d
-        keys = [(0, 0)] * 0
-        # stance: amp -> -amp over half the cycle, then swing back
-        pts = [(0.0, amp), (h, -amp), (d, amp)]
-        keys = []
-        for t, v in pts:
-            keys.append(((t + t0) % d, v))
-        keys.sort()
-        # rebuild a continuous loop from the phase shift
-        seq = []
+        # Keys at quarter cycles: planted ahead, under the hip, behind, lifted mid-swing, ahead.
+        rot, lift = [], []
         for i in range(5):
             t = i * d / 4
-            u = ((t - t0) % d) / d
-            v = amp * (1 - 4 * u) if u <= 0.5 else amp * (-1 + 4 * (u - 0.5))
-            seq.append((t, v))
-        c.rot(bone, seq)
-        # foot lift mid-swing
-        sc = []
-        for i in range(5):
-            t = i * d / 4
-            u = ((t - t0) % d) / d
-            sc.append((t, 1, 0.78 if abs(u - 0.75) < 0.01 else 1))
-        c.scale(bone, sc)
+            u = ((t - phase * d) % d) / d
+            rot.append((t, amp * (1 - 4 * u) if u <= 0.5 else amp * (4 * u - 3)))
+            lift.append((t, 1, 0.78 if abs(u - 0.75) < 0.01 else 1))
+        c.rot(bone, rot)
+        c.scale(bone, lift)
 
     leg_cycle("legFrontNear", 0.0, st)
     leg_cycle("legBackFar", 0.0, st * 0.9)

@@ -29,6 +29,7 @@ def main():
     ap.add_argument("--scale", type=float, default=0.8)
     ap.add_argument("--background", default="#57CFFF")
     ap.add_argument("--out", default="/tmp/cats.png")
+    ap.add_argument("--pixels", nargs=2, type=int, default=[1920, 1080], help="picture size, to judge small screens")
     a = ap.parse_args()
 
     # Not quite zero, so a player started at Awake still shows its first key.
@@ -72,7 +73,8 @@ def main():
     with open(os.path.join(tmp, "Demo", "Demo.prefab"), "w") as fh:
         json.dump({"name": "Demo", "children": children}, fh)
     subprocess.run([os.path.join(ROOT, "build", "release", "torvane"), "--headless", "--demo", "--content", tmp,
-                    "--frames", str(FRAMES), "--screenshot", a.out], check=True)
+                    "--frames", str(FRAMES), "--screenshot", a.out,
+                    "--width", str(a.pixels[0]), "--height", str(a.pixels[1])], check=True)
     shutil.rmtree(tmp)
     print(a.out)
 
