@@ -26,7 +26,13 @@ public:
     Engine::Vec2 GenerateInput() override;
     // The jump button is held, or (with ListenerKeyCode) Space went down this frame.
     bool IsSpaceKey() override;
-    void SetJump(bool jump) { IsJump = jump; }
+    // Presses of the jump button so far: a character takes (clears) a press in the frame it
+    // comes, so anyone else who must notice presses counts them.
+    int jumpPresses = 0;
+    void SetJump(bool jump) {
+        if (jump && !IsJump) ++jumpPresses;
+        IsJump = jump;
+    }
     void SetX(float x) { X = x; }
     void SetY(float y) { Y = y; }
 

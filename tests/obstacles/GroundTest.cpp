@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "data/UIData.h"
-#include "engine/assets/TemplateAsset.h"
-#include "engine/core/Instantiate.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/catalogue/ResConfig.h"
 #include "game/obstacles/catalogue/ground/FloorStyleArt.h"
@@ -28,23 +24,7 @@ protected:
         ObsFixture::SetUp();
         ShowCatLevel({-8, 0});
     }
-    // Copies a file of the real content into the test's content folder.
-    void CopyReal(const std::string& key) {
-        std::ifstream in(std::string(TORVANE_SOURCE_CONTENT) + "/" + key, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        ASSERT_FALSE(text.str().empty()) << key;
-        content.Write(key, text.str());
-    }
-    // An instance of a real object template below the level root.
-    Node* Place(const std::string& name, Engine::Vec2 pos) {
-        const std::string key = "Assets/Prefabs/obstacles/" + name + ".prefab";
-        CopyReal(key);
-        auto tpl = store->LoadNow<Engine::TemplateAsset>(key);
-        Node* n = Engine::Instantiate(tpl->Root(), Root()->GetNode());
-        n->SetPosition(pos);
-        return n;
-    }
+    Node* Place(const std::string& name, Engine::Vec2 pos) { return PlaceTemplate(name, pos); }
     static void SaveFloorStyle(int style) {
         database::UIData::SaveGameFloorType(style);
         Config::ResConfig::OnGameFloorTypeChange();

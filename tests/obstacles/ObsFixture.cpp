@@ -1,5 +1,10 @@
 #include "tests/obstacles/ObsFixture.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/TemplateAsset.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistry.h"
 #include "tests/play/PlayFakes.h"
 
@@ -35,6 +40,24 @@ BoxCollider2D* ObsFixture::AddBox(Node* n, Vec2 size, bool trigger) {
     b->SetSize(size);
     b->SetTrigger(trigger);
     return b;
+}
+
+Node* ObsFixture::PlaceTemplate(const std::string& name, Vec2 pos, const std::function<void(Node*)>& setup) {
+    const std::string key = "Assets/Prefabs/obstacles/" + name + ".prefab";
+    std::ifstream in(std::string(TORVANE_SOURCE_CONTENT) + "/" + key, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    content.Write(key, text.str());
+    auto tpl = store->LoadNow<TemplateAsset>(key);
+    // Built under a sleeping holder, so that nothing wakes before the setup has run.
+    Node* holder = Root()->GetNode()->CreateChild("Holder");
+    holder->SetActive(false);
+    Node* n = Instantiate(tpl->Root(), holder);
+    n->SetPosition(pos);
+    if (setup) setup(n);
+    n->SetParent(Root()->GetNode(), true);
+    holder->Destroy();
+    return n;
 }
 
 Rigidbody2D* ObsFixture::AddBody(Node* n, RigidbodyType2D type) {

@@ -1,6 +1,7 @@
 #pragma once
 // A running level (RescueGame root, one FakeCat "Red" under control) in a scene with a physics
 // world, and small builders for level objects placed in code below the root.
+#include <functional>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -51,6 +52,11 @@ protected:
     Engine::BoxCollider2D* AddBox(Engine::Node* n, Engine::Vec2 size, bool trigger = false);
     Engine::Rigidbody2D* AddBody(Engine::Node* n, Engine::RigidbodyType2D type);
     void FixedSteps(int n) { Step(n * 3); }  // at least n fixed steps of 0.02 s in 1/120 s frames
+    // An instance of the real content's object template "Assets/Prefabs/obstacles/<name>.prefab"
+    // below the level root (the template is copied into the test's content folder).
+    // `setup` runs before the instance wakes (settings a level would override).
+    Engine::Node* PlaceTemplate(const std::string& name, Engine::Vec2 pos,
+                                const std::function<void(Engine::Node*)>& setup = {});
 
     Engine::PhysicsWorld* physics = nullptr;
     Engine::Node* cat = nullptr;

@@ -13,6 +13,7 @@ void KeyDoor::OnObsAwake() {
     if (_isDelayOpen) {
         _timeDown = _timeSec;
         if (HomeUI::IControlUi* ui = HomeUI::UIManager::GetIControlUi()) _keyboardInput = ui->GetKeyboardInput();
+        if (_keyboardInput) _seenJumpPresses = _keyboardInput->jumpPresses;
     }
     InitState();
 }
@@ -48,7 +49,12 @@ void KeyDoor::OnObsUpdate() {
         SwitchDoorState(true);
         return;
     }
-    if (_keyboardInput && (_keyboardInput->GenerateInput().x != 0 || _keyboardInput->IsSpaceKey())) _timeDown = _timeSec;
+    if (!_keyboardInput) return;
+    // The character may have taken this frame's jump press before the door looks; the press
+    // count still shows it.
+    const bool jumped = _keyboardInput->IsSpaceKey() || _keyboardInput->jumpPresses != _seenJumpPresses;
+    _seenJumpPresses = _keyboardInput->jumpPresses;
+    if (_keyboardInput->GenerateInput().x != 0 || jumped) _timeDown = _timeSec;
 }
 
 void KeyDoor::AddTarget(BasePlayer* player) {

@@ -46,6 +46,7 @@ public:
 
     // --- Runtime ---
     KeyboardInput* _keyboardInput = nullptr;
+    int _seenJumpPresses = 0;  // the input's jump presses already counted as activity
     std::shared_ptr<TouchEvent> _touchEvent;
     std::shared_ptr<MoveTouchEvent> _moveTouchEvent;
 
