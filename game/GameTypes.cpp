@@ -4,10 +4,8 @@
 #include "bridge/HandleLogManager.h"
 #include "bridge/NativeBridgeManager.h"
 #include "game/catalogue/BuildConfig.h"
-#include "game/levels/BrainLv4.h"
 #include "game/levels/BrainLv5.h"
-#include "game/levels/BrainLvT1.h"
-#include "game/levels/BrainLvT2.h"
+#include "game/levels/BrainLv6.h"
 #include "game/obstacles/ObsBase.h"
 #include "game/obstacles/ObsBindBase.h"
 #include "game/obstacles/ObsRigidbodyBase.h"
@@ -53,10 +51,8 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<ControlUI>("ControlUI");
     registry.Register<VirtualJoystick>("VirtualJoystick");
     registry.Register<HomeUI::MainUI>("MainUI");
-    registry.Register<BrainLv4>("BrainLv4");
     registry.Register<BrainLv5>("BrainLv5");
-    registry.Register<BrainLvT1>("BrainLvT1");
-    registry.Register<BrainLvT2>("BrainLvT2");
+    registry.Register<BrainLv6>("BrainLv6");
     registry.Register<ObsBase>("ObsBase");
     registry.Register<ObsBindBase>("ObsBindBase");
     registry.Register<ObsRigidbodyBase>("ObsRigidbodyBase");

@@ -1,35 +1,27 @@
 #include "game/levels/BrainLv5.h"
 
+#include <memory>
+
 #include "bridge/LogUtil.h"
-#include "game/obstacles/catalogue/danger/SpikesGroup.h"
+#include "engine/core/Node.h"
+#include "game/obstacles/TouchObsEvent.h"
 
 namespace Torvane::Game {
 
-void BrainLv5::TouchEvent::OnPointerDownCallback() {
-    TouchObsEvent::OnPointerDownCallback();
-    if (BrainLv5* brain = _brain.Get()) brain->OnHold(true);
-}
-
-void BrainLv5::TouchEvent::OnPointerUpCallback() {
-    TouchObsEvent::OnPointerUpCallback();
-    if (BrainLv5* brain = _brain.Get()) brain->OnHold(false);
-}
-
 void BrainLv5::OnBaseAwake() {
     BaseRescue::OnBaseAwake();
-    SpikesGroup* spikes = _spikesGroup.Get();
-    if (!spikes) {
-        Util::LogUtil::LogError("BrainLv5", "no spike row to hold");
+    Engine::Node* key = _keyObs.Get();
+    if (!key) {
+        Util::LogUtil::LogError("BrainLv5", "no key to pinch");
         return;
     }
-    auto touch = std::make_shared<TouchEvent>(this);
-    touch->_touchType = TouchType::None;
-    touch->OnAwake(spikes->GetNode());
-}
-
-void BrainLv5::OnHold(bool down) {
-    _held = down;
-    if (SpikesGroup* spikes = _spikesGroup.Get()) spikes->OnFixCheckBumpState(!down);
+    auto touch = std::make_shared<TouchObsEvent>();
+    touch->_touchType = TouchType::Zoom;
+    touch->_isZoomLimit = true;
+    touch->_minScale = _minScale;
+    touch->_maxScale = _maxScale;
+    touch->_initScale = key->LocalScale().x;
+    touch->OnAwake(key);
 }
 
 }  // namespace Torvane::Game

@@ -1,44 +1,27 @@
 #pragma once
-// Level 5, "Steady Finger": a row of hanging spikes drops onto whoever steps under it, again and
-// again. While a finger is held on the row, its sensing area is off, so the cat walks under it
-// unharmed; lifting the finger with the cat still underneath brings the spikes down on it.
-#include <memory>
-
+// Level 5, "Small Enough": a big key lies across the gap of a shelf high above the ground, out of
+// the cat's reach. A pinch on the key scales it (its body with it, within `_minScale` ..
+// `_maxScale`); once it is narrower than the gap it drops through, and the cat takes it below.
+// The rest is the key's own behaviour: taking it opens the key door.
 #include "engine/core/Object.h"
-#include "game/obstacles/TouchObsEvent.h"
 #include "game/play/BaseRescue.h"
 
 namespace Torvane::Game {
 
-class SpikesGroup;
-
 class BrainLv5 : public BaseRescue {
 public:
-    Engine::Ref<SpikesGroup> _spikesGroup;
-
-    // The press-and-hold handler on the spike row.
-    class TouchEvent : public TouchObsEvent {
-    public:
-        explicit TouchEvent(BrainLv5* brain) : _brain(brain) {}
-        void OnPointerDownCallback() override;
-        void OnPointerUpCallback() override;
-
-    private:
-        Engine::Ref<BrainLv5> _brain;
-    };
+    Engine::Ref<Engine::Node> _keyObs;  // the key's node, which the pinch scales
+    float _minScale = 0.35f;
+    float _maxScale = 1.2f;
 
     void OnBaseAwake() override;
-    // A finger went down on the row (true) or the last one left it (false).
-    void OnHold(bool down);
-    bool IsHeld() const { return _held; }
 
     static void Reflect(Engine::Reflector<BrainLv5>& r) {
         r.Base<BaseRescue>();
-        r.Field("_spikesGroup", &BrainLv5::_spikesGroup);
+        r.Field("_keyObs", &BrainLv5::_keyObs);
+        r.Field("_minScale", &BrainLv5::_minScale);
+        r.Field("_maxScale", &BrainLv5::_maxScale);
     }
-
-private:
-    bool _held = false;
 };
 
 }  // namespace Torvane::Game

@@ -118,15 +118,77 @@ def level_2():
     ]}
 
 
+def scan_door(name, colour, players):
+    door = {"players": [ref(p) for p in players], "_doorColor": colour}
+    door.update(exit_area())
+    return instance(OBS + "ScanDoor.prefab", name, EXIT_X, GROUND_TOP, {"ScanDoor": door})
+
+
+SCAN_GREEN = 2
+
+
+def level_4():
+    """True Colours: the scanning door counts only the green cat."""
+    return {"name": "BrainLv4", "components": [{"type": "RescueGame"}], "children": frame() + [
+        scan_door("Exit", SCAN_GREEN, ["Red", "Blue", "Green"]),
+        cat("Red", "red", -8.2, LEFT_BANK_TOP),
+        cat("Blue", "blue", -4.2, GROUND_TOP),
+        cat("Green", "green", -2.4, GROUND_TOP),
+    ]}
+
+
+SHELF_TOP = 1.8
+SHELF_GAP = 0.45  # narrower than the key (1.0), wider than the key pinched to its least (0.35)
+
+
+def level_5():
+    """Small Enough: pinch the key through the gap of its shelf."""
+    board = 2.0
+    half = SHELF_GAP / 2 + board / 2
+    return {"name": "BrainLv5",
+            "components": [{"type": "BrainLv5", "_keyObs": ref("Key"), "_minScale": 0.35, "_maxScale": 1.2}],
+            "children": frame() + [
+                instance(OBS + "Platform2.prefab", "ShelfLeft", -half, SHELF_TOP),
+                instance(OBS + "Platform2.prefab", "ShelfRight", half, SHELF_TOP),
+                # A key with a body of its own: it lies across the gap and falls once it fits.
+                instance(OBS + "KeyObs.prefab", "Key", 0, SHELF_TOP + 0.29,
+                         {"KeyObs": {"_keyDoor": ref("Exit", "KeyDoor")}, "BoxCollider2D": {"isTrigger": False}},
+                         components=[{"type": "Rigidbody2D", "freezeRotation": True}]),
+                key_door("Exit", ["Red"]),
+                cat("Red", "red", -8.2, LEFT_BANK_TOP),
+            ]}
+
+
+BEAM_Y = -0.6       # underside of the beam the spikes hang from: tips at -1.0, above a walking cat
+CORRIDOR_X = -1.0   # centre of the spike row
+SPIKES = 9          # a row of about 3.8 units under a 4-unit beam: longer than a jump
+
+
 def level_6():
+    """Steady Finger: a finger on the spikes keeps them from dropping."""
+    return {"name": "BrainLv6",
+            "components": [{"type": "BrainLv6", "_spikesGroup": ref("Spikes", "SpikesGroup")}],
+            "children": frame() + [
+                instance(OBS + "Platform4.prefab", "Beam", CORRIDOR_X, BEAM_Y + 0.5),
+                instance(OBS + "SpikesFall.prefab", "Spikes", CORRIDOR_X, BEAM_Y, {
+                    "SpikesGroup": {"count": SPIKES, "delay": 0.05, "isRepeat": True, "players": [ref("Red")],
+                                    # the whole corridor under the row, from the beam to the ground
+                                    "rbOffSet": [0, (GROUND_TOP - BEAM_Y) / 2], "rbSize": [SPIKES * 0.34 + 0.4, BEAM_Y - GROUND_TOP]},
+                    "Mount:SpriteRenderer": {"enabled": False}}),
+                key_door("Exit", ["Red"], {"_doorState": True}),
+                cat("Red", "red", -8.2, LEFT_BANK_TOP),
+            ]}
+
+
+def level_3():
     """Patience: the door opens after five idle seconds."""
-    return {"name": "BrainLv6", "components": [{"type": "RescueGame"}], "children": frame() + [
+    return {"name": "BrainLv3", "components": [{"type": "RescueGame"}], "children": frame() + [
         key_door("Exit", ["Red"], {"_isDelayOpen": True, "_timeSec": 5}),
         cat("Red", "red", 0.5, GROUND_TOP),
     ]}
 
 
-LEVELS = {1: level_1, 2: level_2, 6: level_6}
+LEVELS = {1: level_1, 2: level_2, 3: level_3, 4: level_4, 5: level_5, 6: level_6}
 
 
 def main():

@@ -25,21 +25,34 @@ TEST(HarnessTest, AFreshDataFolderLoadsTheCatalogue) {
     ASSERT_TRUE(h.Boot());
     ASSERT_EQ(Config::BuildConfig::Chapter.size(), 1u);
     EXPECT_EQ(Config::BuildConfig::Chapter[0]._chapterId, 1);
-    EXPECT_GE(Config::BuildConfig::Chapter[0].levels.size(), 5u);
+    EXPECT_GE(Config::BuildConfig::Chapter[0].levels.size(), 3u);
     for (auto& l : Config::BuildConfig::Chapter[0].levels)
         EXPECT_NE(Config::BuildConfig::GetLevelResInfo(l), nullptr) << l.resName;
     EXPECT_EQ(database::UIData::GetPlayChapter(), 0) << "off the phone the bridge saves chapter 0";
     EXPECT_FALSE(h.Game()->IsControlActive()) << "no level until one is started";
 }
 
+// The first level's door opens after three quick taps; then the cat walks in.
+void KnockAndWalkIn(GameHarness& h) {
+    for (int i = 0; i < 3; ++i) {
+        h.FingerDownAtWorld(0, {3.5f, -1.8f});
+        h.Step(6);
+        h.FingerUpAtWorld(0, {3.5f, -1.8f});
+        h.Step(12);
+    }
+    h.KeyDown(Engine::KeyCode::RightArrow);
+}
+
 TEST(HarnessTest, FirstLevelPlaysThroughItsTriggersInOrder) {
     GameHarness h;
     ASSERT_TRUE(h.Boot());
     ASSERT_TRUE(h.StartLevel(1, 1));
-    ASSERT_TRUE(h.RunUntilResult(5));
+    KnockAndWalkIn(h);
+    ASSERT_TRUE(h.RunUntilResult(8));
+    h.KeyUp(Engine::KeyCode::RightArrow);
     EXPECT_TRUE(h.Result()->success);
-    EXPECT_EQ(TriggerKinds(h), (std::vector<std::string>{"GAME_START", "POSITION", "POSITION", "GAME_PASS"}));
-    EXPECT_TRUE(h.LogContains("The door over there leads home."));
+    EXPECT_EQ(TriggerKinds(h), (std::vector<std::string>{"GAME_START", "POSITION", "GAME_PASS"}));
+    EXPECT_TRUE(h.LogContains("Walk to the door with the joystick"));
     EXPECT_EQ(database::UIData::GetPassLevel(1), 1) << "the win opens the next level";
     EXPECT_FALSE(h.LogContains("no found"));
 }
@@ -48,10 +61,18 @@ TEST(HarnessTest, SecondLevelSwitchesCharacterAndTalksAfterTheWin) {
     GameHarness h({"fr"});
     ASSERT_TRUE(h.Boot());
     ASSERT_TRUE(h.StartLevel(1, 2));
-    ASSERT_TRUE(h.RunUntilResult(6));
+    h.KeyDown(Engine::KeyCode::RightArrow);
+    h.StepSeconds(4.5);  // the red cat walks into the door and waits there
+    h.KeyUp(Engine::KeyCode::RightArrow);
+    h.KeyDown(Engine::KeyCode::Tab);
+    h.Step();
+    h.KeyUp(Engine::KeyCode::Tab);
+    h.KeyDown(Engine::KeyCode::RightArrow);
+    ASSERT_TRUE(h.RunUntilResult(8));
+    h.KeyUp(Engine::KeyCode::RightArrow);
     EXPECT_TRUE(h.Result()->success);
-    EXPECT_EQ(TriggerKinds(h), (std::vector<std::string>{"GAME_START", "ROLE_SWITCH", "POSITION", "GAME_PASS"}));
-    EXPECT_TRUE(h.LogContains("On y est !")) << "French texts under --lang fr";
+    EXPECT_EQ(TriggerKinds(h), (std::vector<std::string>{"GAME_START", "ROLE_SWITCH", "GAME_PASS"}));
+    EXPECT_TRUE(h.LogContains("Enfin réunis. On rentre !")) << "French texts under --lang fr";
     EXPECT_EQ(h.Level()->curPlayer->GetNode()->Name(), "Blue");
 }
 
@@ -59,7 +80,7 @@ TEST(HarnessTest, PlayFieldFitsA43Screen) {
     GameHarness h({"", 1024, 768});
     ASSERT_TRUE(h.Boot());
     ASSERT_TRUE(h.StartLevel(1, 1));
-    h.StepSeconds(3);  // past the opening camera tour
+    h.StepSeconds(3);
     EXPECT_NEAR(h.Game()->GameCamera->OrthographicSize(), 7.2f, 1e-4);
 }
 
@@ -67,7 +88,7 @@ TEST(HarnessTest, TabSwitchesTheCharacterThroughInjectedKeys) {
     GameHarness h;
     ASSERT_TRUE(h.Boot());
     ASSERT_TRUE(h.StartLevel(1, 2));
-    ASSERT_TRUE(h.RunUntilResult(6));
+    h.StepSeconds(1);
     Game::BaseRescue* level = h.Level();
     ASSERT_NE(level, nullptr);
     auto* before = level->curPlayer;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct ShippedLevel {
     int number = 0;  // as the level list shows it
     std::string resName;
 };
+
+// Failure messages name the level, not the record's bytes.
+void PrintTo(const ShippedLevel& l, std::ostream* os) { *os << l.chapter << ":" << l.number << " (" << l.resName << ")"; }
 
 std::string ChapterName(int chapterId) { return chapterId == 0 ? "plot" : chapterId == 1 ? "brain" : std::to_string(chapterId); }
 
