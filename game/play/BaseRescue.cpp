@@ -53,7 +53,12 @@ void BaseRescue::OnBaseAwake() {
 }
 
 void BaseRescue::OnBaseDestroy() {
-    if (curPlayer && !curPlayer->IsDestroying()) curPlayer->Destroy();
+    // The current player may be gone already (a flicked character destroys itself): only one
+    // still below the root is destroyed here.
+    BasePlayer* alive = nullptr;
+    for (BasePlayer* p : GetNode()->GetComponentsInChildren<BasePlayer>(true))
+        if (p == curPlayer) alive = p;
+    if (alive && !alive->IsDestroying()) alive->Destroy();
     _gameControl.Reset();
 }
 
