@@ -25,6 +25,65 @@ RIGHT_BANK_X = 7.6     # Ground6: x from 4.6 to the wall
 RIGHT_BANK_FACE = RIGHT_BANK_X - 3
 
 
+# --- Decoration art (content/Brain_Lv/Deco/): flat shapes with the house outline ---
+
+OUTLINE = "#3D291F"
+
+
+def ellipse(cx, cy, w, h, fill, outline=0.04, rotation=0):
+    return {"kind": 2, "center": [cx, cy], "size": [w, h], "fill": fill, "rotation": rotation,
+            "outlineWidth": outline, "outline": OUTLINE}
+
+
+def rrect(cx, cy, w, h, fill, radius=0.05, outline=0.04, rotation=0):
+    return {"kind": 1, "center": [cx, cy], "size": [w, h], "cornerRadius": radius, "fill": fill,
+            "rotation": rotation, "outlineWidth": outline, "outline": OUTLINE}
+
+
+def polygon(points, fill, outline=0.04):
+    return {"kind": 3, "points": points, "fill": fill, "outlineWidth": outline, "outline": OUTLINE}
+
+
+def path(points, fill, width):
+    return {"kind": 4, "points": points, "strokeWidth": width, "fill": fill, "outlineWidth": 0.02, "outline": OUTLINE}
+
+
+DECO = {
+    # A round bush of three leafy lobes; origin at its foot.
+    "Bush": [ellipse(-0.38, 0.3, 0.7, 0.55, "#5DAA48"), ellipse(0.36, 0.3, 0.72, 0.58, "#5DAA48"),
+             ellipse(0, 0.48, 0.86, 0.74, "#7CCB5B"), ellipse(-0.16, 0.6, 0.22, 0.12, "#A8E38B", 0)],
+    # A daisy on a curved stem.
+    "Flower": [path([[0, 0], [0.04, 0.25], [-0.02, 0.5]], "#4E9A3A", 0.06),
+               ellipse(0.16, 0.2, 0.2, 0.09, "#7CCB5B", 0.03, 30)]
+              + [ellipse(-0.02 + 0.11 * dx, 0.56 + 0.11 * dy, 0.14, 0.14, "#FFFFFF", 0.03)
+                 for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))]
+              + [ellipse(-0.02, 0.56, 0.13, 0.13, "#F5C542", 0.03)],
+    # A grey boulder with a highlight.
+    "Rock": [polygon([[-0.5, 0], [-0.42, 0.3], [-0.12, 0.5], [0.26, 0.46], [0.5, 0.2], [0.46, 0]], "#9AA0A6"),
+             ellipse(-0.12, 0.32, 0.22, 0.1, "#C5CACF", 0, -15)],
+    # An hourglass in a wooden frame: the level that rewards waiting.
+    "Hourglass": [rrect(0, 0.04, 0.62, 0.1, "#A0522D"), rrect(0, 0.9, 0.62, 0.1, "#A0522D"),
+                  rrect(-0.26, 0.47, 0.07, 0.8, "#8B4513", 0.03, 0.03), rrect(0.26, 0.47, 0.07, 0.8, "#8B4513", 0.03, 0.03),
+                  polygon([[-0.2, 0.84], [0.2, 0.84], [0.03, 0.47], [0.2, 0.1], [-0.2, 0.1], [-0.03, 0.47]], "#DFF3FF", 0.03),
+                  polygon([[-0.12, 0.66], [0.12, 0.66], [0.02, 0.49], [-0.02, 0.49]], "#F2C46D", 0),
+                  polygon([[-0.16, 0.14], [0.16, 0.14], [0.0, 0.3]], "#F2C46D", 0)],
+    # A warning board on a post: a yellow triangle with an exclamation mark.
+    "Warning": [rrect(0, 0.35, 0.1, 0.7, "#8B5A2B", 0.04),
+                polygon([[-0.38, 0.62], [0.38, 0.62], [0, 1.28]], "#F5C542"),
+                rrect(0, 0.98, 0.08, 0.26, OUTLINE, 0.04, 0), ellipse(0, 0.75, 0.09, 0.09, OUTLINE, 0)],
+    # A wooden signpost pointing right.
+    "Sign": [rrect(0, 0.45, 0.12, 0.9, "#8B5A2B", 0.04),
+             polygon([[-0.45, 0.62], [0.3, 0.62], [0.5, 0.77], [0.3, 0.92], [-0.45, 0.92]], "#C68642"),
+             path([[-0.3, 0.77], [0.2, 0.77]], "#8B5A2B", 0.05)],
+}
+
+
+def deco(kind, x, y, order=1, scale=1.0):
+    """A piece of scenery; drawn behind the objects, in front of the ground's back."""
+    return {"name": kind, "transform": {"position": [x, y], "scale": [scale, scale]},
+            "components": [{"type": "SpriteRenderer", "sprite": "Brain_Lv/Deco/%s.shape" % kind, "sortingOrder": order}]}
+
+
 def node(name, x=0.0, y=0.0, components=None, children=None, **extra):
     n = {"name": name, "transform": {"position": [x, y]}}
     if components:
@@ -104,6 +163,12 @@ def level_1():
     """Knock Knock: three quick taps open the door."""
     return {"name": "BrainLv1", "components": [{"type": "RescueGame"}], "children": frame() + [
         key_door("Exit", ["Red"], {"_isClickTouch": True, "_clickCount": 3}),
+        deco("Bush", -3.6, GROUND_TOP),
+        deco("Flower", -1.6, GROUND_TOP),
+        deco("Flower", -1.1, GROUND_TOP, scale=0.8),
+        deco("Sign", 0.9, GROUND_TOP),
+        deco("Rock", 7.2, RIGHT_BANK_TOP),
+        deco("Bush", 8.6, RIGHT_BANK_TOP, scale=0.8),
         cat("Red", "red", -8.2, LEFT_BANK_TOP),
     ]}
 
@@ -113,6 +178,10 @@ def level_2():
     return {"name": "BrainLv2", "components": [{"type": "RescueGame"}], "children": frame() + [
         instance(OBS + "Platform4.prefab", "Ledge", -3.2, 1.4),
         pass_door("Exit", ["Red", "Blue"]),
+        deco("Bush", -1.0, GROUND_TOP),
+        deco("Flower", 0.4, GROUND_TOP),
+        deco("Rock", 6.6, RIGHT_BANK_TOP),
+        deco("Flower", 8.2, RIGHT_BANK_TOP),
         cat("Red", "red", -8.2, LEFT_BANK_TOP),
         cat("Blue", "blue", -3.8, 1.4),
     ]}
@@ -131,6 +200,10 @@ def level_4():
     """True Colours: the scanning door counts only the green cat."""
     return {"name": "BrainLv4", "components": [{"type": "RescueGame"}], "children": frame() + [
         scan_door("Exit", SCAN_GREEN, ["Red", "Blue", "Green"]),
+        deco("Flower", -0.6, GROUND_TOP),
+        deco("Flower", 0.0, GROUND_TOP, scale=0.8),
+        deco("Rock", 7.0, RIGHT_BANK_TOP),
+        deco("Bush", 8.6, RIGHT_BANK_TOP, scale=0.8),
         cat("Red", "red", -8.2, LEFT_BANK_TOP),
         cat("Blue", "blue", -4.2, GROUND_TOP),
         cat("Green", "green", -2.4, GROUND_TOP),
@@ -155,6 +228,10 @@ def level_5():
                          {"KeyObs": {"_keyDoor": ref("Exit", "KeyDoor")}, "BoxCollider2D": {"isTrigger": False}},
                          components=[{"type": "Rigidbody2D", "freezeRotation": True}]),
                 key_door("Exit", ["Red"]),
+        deco("Bush", -3.8, GROUND_TOP),
+        deco("Rock", 1.6, GROUND_TOP, scale=0.8),
+        deco("Flower", 7.0, RIGHT_BANK_TOP),
+        deco("Bush", 8.5, RIGHT_BANK_TOP, scale=0.8),
                 cat("Red", "red", -8.2, LEFT_BANK_TOP),
             ]}
 
@@ -176,6 +253,10 @@ def level_6():
                                     "rbOffSet": [0, (GROUND_TOP - BEAM_Y) / 2], "rbSize": [SPIKES * 0.34 + 0.4, BEAM_Y - GROUND_TOP]},
                     "Mount:SpriteRenderer": {"enabled": False}}),
                 key_door("Exit", ["Red"], {"_doorState": True}),
+        deco("Warning", -4.0, GROUND_TOP),
+        deco("Rock", 1.9, GROUND_TOP, scale=0.7),
+        deco("Bush", 7.0, RIGHT_BANK_TOP),
+        deco("Rock", 8.6, RIGHT_BANK_TOP),
                 cat("Red", "red", -8.2, LEFT_BANK_TOP),
             ]}
 
@@ -184,6 +265,11 @@ def level_3():
     """Patience: the door opens after five idle seconds."""
     return {"name": "BrainLv3", "components": [{"type": "RescueGame"}], "children": frame() + [
         key_door("Exit", ["Red"], {"_isDelayOpen": True, "_timeSec": 5}),
+        deco("Hourglass", EXIT_X, GROUND_TOP + 2.7, 4, 1.1),
+        deco("Rock", -3.0, GROUND_TOP),
+        deco("Bush", -1.4, GROUND_TOP, scale=0.9),
+        deco("Flower", 7.0, RIGHT_BANK_TOP),
+        deco("Bush", 8.4, RIGHT_BANK_TOP),
         cat("Red", "red", 0.5, GROUND_TOP),
     ]}
 
@@ -192,6 +278,12 @@ LEVELS = {1: level_1, 2: level_2, 3: level_3, 4: level_4, 5: level_5, 6: level_6
 
 
 def main():
+    deco_dir = os.path.join(ROOT, "content", "Brain_Lv", "Deco")
+    os.makedirs(deco_dir, exist_ok=True)
+    for kind, shapes in DECO.items():
+        with open(os.path.join(deco_dir, kind + ".shape"), "w") as f:
+            json.dump({"shapes": shapes}, f, indent=1)
+            f.write("\n")
     for number, build in LEVELS.items():
         folder = os.path.join(ROOT, "content", "Brain_Lv", str(number))
         os.makedirs(folder, exist_ok=True)
