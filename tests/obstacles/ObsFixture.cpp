@@ -1,6 +1,7 @@
 #include "tests/obstacles/ObsFixture.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "engine/assets/TemplateAsset.h"
@@ -44,10 +45,18 @@ BoxCollider2D* ObsFixture::AddBox(Node* n, Vec2 size, bool trigger) {
 
 Node* ObsFixture::PlaceTemplate(const std::string& name, Vec2 pos, const std::function<void(Node*)>& setup) {
     const std::string key = "Assets/Prefabs/obstacles/" + name + ".prefab";
-    std::ifstream in(std::string(TORVANE_SOURCE_CONTENT) + "/" + key, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    content.Write(key, text.str());
+    auto copy = [this](const std::string& k) {
+        std::ifstream in(std::string(TORVANE_SOURCE_CONTENT) + "/" + k, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        content.Write(k, text.str());
+        return text.str();
+    };
+    // The art it names as well: drawn sizes come from it (a spike row is spaced by its art).
+    const std::string text = copy(key);
+    const std::regex shapeKey("\"([^\"]+\\.shape)\"");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), shapeKey); it != std::sregex_iterator(); ++it)
+        copy((*it)[1].str());
     auto tpl = store->LoadNow<TemplateAsset>(key);
     // Built under a sleeping holder, so that nothing wakes before the setup has run.
     Node* holder = Root()->GetNode()->CreateChild("Holder");

@@ -197,3 +197,28 @@ TEST_F(SpikesTest, WarnAreaChoosesTheCollidersThatCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real templates: a standing row spaced by its spike's width, and a hanging row whose
+// sensing area below it starts the drop when a listed character stands there.
+TEST_F(SpikesTest, TemplatesBuildTheirRowsAndSenseBelowTheHangingOne) {
+    auto* row = PlaceTemplate("SpikesRow", {3, -2.5f})->GetComponent<Game::SpikesGroup>();
+    ASSERT_EQ(row->spikesList.size(), 4u);
+    EXPECT_NEAR(row->spikesList[1]->GetNode()->Position().x - row->spikesList[0]->GetNode()->Position().x, 0.5f, 1e-4);
+    EXPECT_FALSE(row->_warnArea->GetNode()->ActiveSelf());
+    for (auto& s : row->spikesList) EXPECT_TRUE(s->IsHurt());
+
+    Game::BasePlayer* red = cat->GetComponent<Game::BasePlayer>();
+    auto* fall = PlaceTemplate("SpikesFall", {-8, 4}, [red](Node* n) {
+                     n->GetComponent<Game::SpikesGroup>()->players = {red};
+                 })->GetComponent<Game::SpikesGroup>();
+    ASSERT_EQ(fall->spikesList.size(), 3u);
+    FixedSteps(2);
+    EXPECT_TRUE(fall->isRun) << "the cat stands in the area below the row";
+    StepSeconds(0.8);
+    EXPECT_EQ(fall->runningIndex, 3);
+    EXPECT_LT(fall->spikesList[0]->GetNode()->Position().y, 3.5f) << "falling";
+}
+
+}  // namespace
