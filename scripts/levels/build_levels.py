@@ -21,7 +21,7 @@ GROUND_TOP = -3.0
 LEFT_BANK_TOP = -1.0   # above the joystick
 RIGHT_BANK_TOP = -1.7  # above the jump button, 1.3 units up from the ground
 LEFT_BANK_X = -8.1     # Ground3: x below -6.6
-RIGHT_BANK_X = 7.6     # Ground6: x from 4.6 to the wall
+RIGHT_BANK_X = 6.6     # Ground6: x from 3.6 to the wall
 RIGHT_BANK_FACE = RIGHT_BANK_X - 3
 
 
@@ -138,7 +138,7 @@ def cat(name, colour, x, y):
                 {"type": "SkeletonRenderer", "sortingOrder": 10}]}]}
 
 
-EXIT_X = 3.5  # the exit's centre, left of the switch-character button
+EXIT_X = 2.6  # the exit's centre: a cat stopped at the bank stays clear of the switch button
 
 
 def exit_area(width=2.0, height=2.0):
@@ -229,7 +229,7 @@ def level_5():
                          components=[{"type": "Rigidbody2D", "freezeRotation": True}]),
                 key_door("Exit", ["Red"]),
         deco("Bush", -3.8, GROUND_TOP),
-        deco("Rock", 1.6, GROUND_TOP, scale=0.8),
+        deco("Rock", -2.2, GROUND_TOP, scale=0.8),
         deco("Flower", 7.0, RIGHT_BANK_TOP),
         deco("Bush", 8.5, RIGHT_BANK_TOP, scale=0.8),
                 cat("Red", "red", -8.2, LEFT_BANK_TOP),
@@ -254,7 +254,7 @@ def level_6():
                     "Mount:SpriteRenderer": {"enabled": False}}),
                 key_door("Exit", ["Red"], {"_doorState": True}),
         deco("Warning", -4.0, GROUND_TOP),
-        deco("Rock", 1.9, GROUND_TOP, scale=0.7),
+        deco("Rock", 1.3, GROUND_TOP, scale=0.7),
         deco("Bush", 7.0, RIGHT_BANK_TOP),
         deco("Rock", 8.6, RIGHT_BANK_TOP),
                 cat("Red", "red", -8.2, LEFT_BANK_TOP),

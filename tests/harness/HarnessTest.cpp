@@ -35,9 +35,9 @@ TEST(HarnessTest, AFreshDataFolderLoadsTheCatalogue) {
 // The first level's door opens after three quick taps; then the cat walks in.
 void KnockAndWalkIn(GameHarness& h) {
     for (int i = 0; i < 3; ++i) {
-        h.FingerDownAtWorld(0, {3.5f, -1.8f});
+        h.FingerDownAtWorld(0, {2.6f, -1.8f});
         h.Step(6);
-        h.FingerUpAtWorld(0, {3.5f, -1.8f});
+        h.FingerUpAtWorld(0, {2.6f, -1.8f});
         h.Step(12);
     }
     h.KeyDown(Engine::KeyCode::RightArrow);
