@@ -122,20 +122,12 @@ def frame(left_bank=True, right_bank=True):
     return out
 
 
-SKELETONS = {"red": "Cat/CatRed.skel", "blue": "Cat/CatBlue.skel", "green": "Cat/CatGreen.skel"}
+CAT_COLOURS = {"red": 0, "green": 1, "blue": 2}  # CatColor
 
 
 def cat(name, colour, x, y):
-    """A default-form cat with its origin at its feet."""
-    return {"name": name, "layer": 8, "transform": {"position": [x, y]},
-            "components": [
-                {"type": "BasePlayer"},
-                {"type": "Rigidbody2D", "freezeRotation": True},
-                {"type": "BoxCollider2D", "size": [0.6, 0.92], "offset": [0, 0.46]},
-                {"type": "BoxCollider2D", "size": [0.6, 0.92], "offset": [0, 0.46], "isTrigger": True}],
-            "children": [{"name": "Look", "components": [
-                {"type": "SkeletonAnimation", "skeleton": SKELETONS[colour], "animation": "idle", "loop": True},
-                {"type": "SkeletonRenderer", "sortingOrder": 10}]}]}
+    """A default-form cat of the shared cat template, its origin at its feet."""
+    return instance("Assets/Prefabs/cat/Cat.prefab", name, x, y, {"Cat": {"_catColor": CAT_COLOURS[colour]}})
 
 
 EXIT_X = 2.6  # the exit's centre: a cat stopped at the bank stays clear of the switch button
@@ -199,7 +191,7 @@ SCAN_GREEN = 2
 def level_4():
     """True Colours: the scanning door counts only the green cat."""
     return {"name": "BrainLv4", "components": [{"type": "RescueGame"}], "children": frame() + [
-        scan_door("Exit", SCAN_GREEN, ["Red", "Blue", "Green"]),
+        scan_door("Exit", SCAN_GREEN, ["Green"]),
         deco("Flower", -0.6, GROUND_TOP),
         deco("Flower", 0.0, GROUND_TOP, scale=0.8),
         deco("Rock", 7.0, RIGHT_BANK_TOP),

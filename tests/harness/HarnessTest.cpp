@@ -25,7 +25,7 @@ TEST(HarnessTest, AFreshDataFolderLoadsTheCatalogue) {
     ASSERT_TRUE(h.Boot());
     ASSERT_EQ(Config::BuildConfig::Chapter.size(), 1u);
     EXPECT_EQ(Config::BuildConfig::Chapter[0]._chapterId, 1);
-    EXPECT_GE(Config::BuildConfig::Chapter[0].levels.size(), 3u);
+    EXPECT_GE(Config::BuildConfig::Chapter[0].levels.size(), 5u);
     for (auto& l : Config::BuildConfig::Chapter[0].levels)
         EXPECT_NE(Config::BuildConfig::GetLevelResInfo(l), nullptr) << l.resName;
     EXPECT_EQ(database::UIData::GetPlayChapter(), 0) << "off the phone the bridge saves chapter 0";
