@@ -106,7 +106,16 @@ void BasePlayer::RemoveTouch() {
     _touchEvent.reset();
 }
 
-void BasePlayer::OnObsDestroy() { Util::SkeletonUtil::UnRegisterAll(Util::SkeletonUtil::HashOf(this)); }
+void BasePlayer::OnObsDestroy() {
+    Util::SkeletonUtil::UnRegisterAll(Util::SkeletonUtil::HashOf(this));
+    // The level root keeps its characters by plain pointer: one that goes before the level does
+    // (flicked off the screen) leaves its lists.
+    Node* parent = GetNode()->Parent();
+    if (BaseRescue* root = parent ? parent->GetComponentInParent<BaseRescue>() : nullptr) {
+        if (root->curPlayer == this) root->curPlayer = nullptr;
+        std::erase(root->_players, this);
+    }
+}
 
 void BasePlayer::SetPlayerFlag(Node* flag) {
     _playerFlag.Reset(flag);
