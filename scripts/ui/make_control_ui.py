@@ -289,7 +289,7 @@ def build():
         rt(stick_home, (stick_size, stick_size), BL),
         disc("#FFFFFF59"),
         {"type": "VirtualJoystick", "joystickType": 0, "joystickArea": 0, "userArea": {"ref": "Panel/Move/Area"},
-         "thumb": {"ref": "Panel/Move/Joystick/Thumb"}, "enableKeySimulation": True},
+         "thumb": {"ref": "Panel/Move/Joystick/Thumb"}},
     ], [
         icon("StickMarks", 1.0),
         node("Thumb", [rt((0, 0), (130, 130)), disc("#FFFFFFF2", OUT, 6, raycast=False)], [icon("ThumbFace", 0.9)]),

@@ -170,6 +170,18 @@ TEST_F(ControlUITest, InteractHidesItsButtonBeforeTheInteractionRuns) {
     EXPECT_EQ(gc.mutuals, 1);
     EXPECT_FALSE(gc.mutualButtonShownAtCall);
     EXPECT_FALSE(Find("Panel/Action/Mutual")->ActiveSelf());
+
+    // E is the keyboard's interact button, and acts only while the button is offered.
+    Engine::Input::InjectKeyDown(Engine::KeyCode::E);
+    Step();
+    Engine::Input::InjectKeyUp(Engine::KeyCode::E);
+    Step();
+    EXPECT_EQ(gc.mutuals, 1);
+    panel->OnFixMutualState(true);
+    Engine::Input::InjectKeyDown(Engine::KeyCode::E);
+    Step();
+    EXPECT_EQ(gc.mutuals, 2);
+    EXPECT_FALSE(gc.mutualButtonShownAtCall);
 }
 
 TEST_F(ControlUITest, HintCounterReadsAdWithoutHints) {
@@ -188,10 +200,12 @@ TEST_F(ControlUITest, JoystickSteersAndAHeldKeyOverridesIt) {
     auto* stick = Find("Panel/Move/Joystick")->GetComponent<Game::VirtualJoystick>();
     EXPECT_TRUE(fake->ActiveSelf()) << "the still stick stands in while the floating one is away";
 
+    panel->OnFixMutualState(true);
     const Vec2 at = CentreOf("Panel/Move/FakeMove");
     Down(0, at);
     DragTo(0, at, at + Vec2{300, 0});
     EXPECT_TRUE(stick->IsShown());
+    EXPECT_FALSE(Find("Panel/Action/Mutual")->ActiveSelf()) << "moving off takes the interact button away";
     EXPECT_FALSE(fake->ActiveSelf());
     EXPECT_FLOAT_EQ(input->GenerateInput().x, 1);
 
