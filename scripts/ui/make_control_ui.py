@@ -319,8 +319,8 @@ def build():
         marker("GuideReset", (-130, 385), 150, BR),
         marker("GuideSwitch", (-385, 335), 165, BR),
     ])
-    badge = node("Count", [rt((52, -50), (96, 58)),
-                           {"type": "Image", "fill": 1, "cornerRadius": 29, "color": "#FF5A5F", "outlineWidth": 4,
+    badge = node("Count", [rt((42, -52), (88, 56)),
+                           {"type": "Image", "fill": 1, "cornerRadius": 28, "color": "#FF5A5F", "outlineWidth": 4,
                             "outlineColor": "#FFFFFF"}], [
         node("Text", [rt(stretch=True), {"type": "Label", "text": "x1", "fontSize": 38, "alignment": 4,
                                          "color": "#FFFFFF", "horizontalOverflow": 1, "verticalOverflow": 1}])
