@@ -22,6 +22,9 @@ namespace {
 
 // A frame of the demo as `torvane --headless --demo --screenshot` runs it: the whole boot (UI
 // panel and text included), drawn by the software renderer into a 1920 x 1080 surface.
+// Arguments: anti-aliasing fringe (1, as windowed runs draw) or not (0, as headless runs draw);
+// incremental drawing (1, the default: only what changed since the frame before is redrawn) or
+// every pixel every frame (0: the cost of a frame where everything moves).
 void BM_DemoFrameSoftware1080p(benchmark::State& state) {
     Torvane::App::Options o;
     o.headless = true;
@@ -33,10 +36,14 @@ void BM_DemoFrameSoftware1080p(benchmark::State& state) {
         state.SkipWithError(boot.Error().c_str());
         return;
     }
-    // Argument: with (1, as windowed runs draw) or without (0, as headless runs draw) the
-    // anti-aliasing fringe.
     ShapeLibrary::Instance().SetFeather(state.range(0) ? Tessellator::kFeather : 0);
     Engine& engine = boot.GetEngine();
+    auto* surface = dynamic_cast<SoftwareBackend*>(&engine.Service<RenderService>()->Backend());
+    if (!surface) {
+        state.SkipWithError("the boot did not draw in software");
+        return;
+    }
+    surface->SetIncremental(state.range(1) != 0);
     for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 120.0);
     for (auto _ : state) engine.Frame(1.0 / 120.0);
     size_t triangles = 0;
@@ -44,7 +51,13 @@ void BM_DemoFrameSoftware1080p(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(triangles);
     ShapeLibrary::Instance().SetFeather(0);
 }
-BENCHMARK(BM_DemoFrameSoftware1080p)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoFrameSoftware1080p)
+    ->ArgNames({"fringe", "incremental"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // Building the draw list alone (no pixels): the cost a headless run without screenshots pays.
 void BM_DemoDrawListOnly(benchmark::State& state) {

@@ -168,134 +168,181 @@ SDL_Texture* SdlListDrawer::TintedTexture(const Image& image, CachedTexture& e, 
     return e.tinted;
 }
 
-void SdlListDrawer::DrawTexturedSoftware(const DrawBatch& b, SDL_Texture* texture) {
-    CachedTexture& e = textures_[b.image.get()];
-    const int w = b.image->width, h = b.image->height;
-    // Triangles that are not copies go through geometry, with vertices of their own so that
-    // SDL does not guess rectangles of its own among them.
+void SdlListDrawer::FlushPending() {
+    if (vertices_.empty()) return;
+    if (!pendingTexture_) SDL_SetRenderDrawBlendMode(renderer_, pendingBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    // Indexed one to one: without indices SDL looks for rectangles among the vertices as laid
+    // out, and fills those with rounding of its own.
+    if (sequence_.size() < vertices_.size()) {
+        size_t n = sequence_.size();
+        sequence_.resize(vertices_.size());
+        for (size_t i = n; i < sequence_.size(); ++i) sequence_[i] = static_cast<int>(i);
+    }
+    SDL_RenderGeometry(renderer_, pendingTexture_, vertices_.data(), static_cast<int>(vertices_.size()), sequence_.data(),
+                       static_cast<int>(vertices_.size()));
     vertices_.clear();
-    size_t pending = 0;
-    auto flush = [&] {
-        if (pending == 0) return;
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-        vertices_.clear();
-        pending = 0;
+}
+
+void SdlListDrawer::DrawSoftBatch(const DamageTracker::Batch& b, SDL_Texture* texture, const SDL_Rect* cull) {
+    const std::vector<SDL_Vertex>& v = damage_.Next().vertices;
+    CachedTexture* entry = texture ? &textures_[b.image.get()] : nullptr;
+    const int w = b.image ? b.image->width : 0, h = b.image ? b.image->height : 0;
+    auto visible = [&](size_t first, size_t n) {
+        if (!cull) return true;
+        float x0 = v[first].position.x, x1 = x0, y0 = v[first].position.y, y1 = y0;
+        for (size_t k = first; k < first + n; ++k) {
+            x0 = std::min(x0, v[k].position.x), x1 = std::max(x1, v[k].position.x);
+            y0 = std::min(y0, v[k].position.y), y1 = std::max(y1, v[k].position.y);
+        }
+        return x1 + 2 >= static_cast<float>(cull->x) && x0 - 2 <= static_cast<float>(cull->x + cull->w) &&
+               y1 + 2 >= static_cast<float>(cull->y) && y0 - 2 <= static_cast<float>(cull->y + cull->h);
     };
-    for (size_t i = 0; i + 2 < indices_.size();) {
-        SDL_Rect src, dst;
-        if (i + 6 <= indices_.size() && TexturedRect(converted_, &indices_[i], &indices_[i + 3], w, h, src, dst)) {
-            SDL_Texture* t = TintedTexture(*b.image, e, converted_[indices_[i]].color);
-            if (t) {
-                flush();
-                if (t == texture) {
-                    SDL_SetTextureColorMod(t, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(t, 255);
+    // Triangles reach SDL with vertices of their own (no shared indices): it takes two indexed
+    // triangles in a row that line up with the axes as a rectangle and fills that with its own
+    // rounding (or, with a stray corner, wrongly). Real rectangles are found here, with the
+    // rounding of its triangles; opaque triangles draw without blending, which it fills much
+    // faster. Runs keep the order of the list.
+    pendingTexture_ = texture;
+    const size_t end = b.first + b.count;
+    for (size_t t = b.first; t < end;) {
+        const size_t i = t * 3;
+        const int t0[3] = {static_cast<int>(i), static_cast<int>(i + 1), static_cast<int>(i + 2)};
+        const int t1[3] = {static_cast<int>(i + 3), static_cast<int>(i + 4), static_cast<int>(i + 5)};
+        SDL_Rect rect, src;
+        if (t + 1 < end && texture && TexturedRect(v, t0, t1, w, h, src, rect)) {
+            if (visible(i, 6)) {
+                if (SDL_Texture* tinted = TintedTexture(*b.image, *entry, v[i].color)) {
+                    FlushPending();
+                    if (tinted == texture) {
+                        SDL_SetTextureColorMod(tinted, 255, 255, 255);
+                        SDL_SetTextureAlphaMod(tinted, 255);
+                    }
+                    SDL_RenderCopy(renderer_, tinted, &src, &rect);
+                } else {
+                    vertices_.insert(vertices_.end(), v.begin() + static_cast<std::ptrdiff_t>(i),
+                                     v.begin() + static_cast<std::ptrdiff_t>(i + 6));
                 }
-                SDL_RenderCopy(renderer_, t, &src, &dst);
-                i += 6;
-                continue;
             }
+            t += 2;
+            continue;
         }
-        for (int k = 0; k < 3; ++k) vertices_.push_back(converted_[indices_[i + k]]);
-        ++pending;
-        i += 3;
-    }
-    flush();
-}
-
-void SdlListDrawer::DrawRun(size_t first, size_t count, SDL_Texture* texture, bool blend) {
-    if (count == 0) return;
-    if (!texture) SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data() + first,
-                       static_cast<int>(count));
-}
-
-void SdlListDrawer::DrawUntextured() {
-    // The software renderer takes two triangles in a row that share two indices and line up
-    // with the axes as a rectangle, and fills that with its own rounding (or, with a stray
-    // corner, wrongly). Untextured triangles therefore go to it with vertices of their own;
-    // real rectangles are found below, with the rounding of its triangles.
-    if (software_) {
-        vertices_.clear();
-        vertices_.reserve(indices_.size());
-        for (size_t i = 0; i < indices_.size(); ++i) {
-            vertices_.push_back(converted_[indices_[i]]);
-            indices_[i] = static_cast<int>(i);
-        }
-    } else {
-        vertices_.swap(converted_);
-    }
-    // Opaque triangles draw without blending, which the software renderer fills much faster,
-    // and a rectangle of one colour (backgrounds, panels, bars) as a filled rectangle rather
-    // than two triangles whose bounding boxes it would walk pixel by pixel. Runs keep the
-    // order of the list.
-    size_t runStart = 0;
-    bool runBlend = false;
-    for (size_t i = 0; i < indices_.size();) {
-        SDL_Rect rect;
-        if (fillRects_ && i + 6 <= indices_.size() && AxisRect(vertices_, &indices_[i], &indices_[i + 3], rect)) {
-            DrawRun(runStart, i - runStart, nullptr, runBlend);
-            const SDL_Color& c = vertices_[indices_[i]].color;
-            if (c.a > 0 && rect.w > 0 && rect.h > 0) {
+        if (t + 1 < end && !texture && fillRects_ && AxisRect(v, t0, t1, rect)) {
+            const SDL_Color& c = v[i].color;
+            if (c.a > 0 && rect.w > 0 && rect.h > 0 && visible(i, 6)) {
+                FlushPending();
                 SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
                 SDL_RenderFillRect(renderer_, &rect);
             }
-            i += 6;
-            runStart = i;
+            t += 2;
             continue;
         }
-        bool blend = vertices_[indices_[i]].color.a != 255 || vertices_[indices_[i + 1]].color.a != 255 ||
-                     vertices_[indices_[i + 2]].color.a != 255;
-        if (i == runStart) runBlend = blend;
-        if (blend != runBlend) {
-            DrawRun(runStart, i - runStart, nullptr, runBlend);
-            runStart = i;
-            runBlend = blend;
+        if (visible(i, 3)) {
+            bool blend = v[i].color.a != 255 || v[i + 1].color.a != 255 || v[i + 2].color.a != 255;
+            if (!texture && blend != pendingBlend_) {
+                FlushPending();
+                pendingBlend_ = blend;
+            }
+            vertices_.insert(vertices_.end(), v.begin() + static_cast<std::ptrdiff_t>(i),
+                             v.begin() + static_cast<std::ptrdiff_t>(i + 3));
         }
-        i += 3;
+        ++t;
     }
-    DrawRun(runStart, indices_.size() - runStart, nullptr, runBlend);
+    FlushPending();
 }
 
-void SdlListDrawer::Draw(const DrawList& list) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Channel(list.clearColor.r), Channel(list.clearColor.g), Channel(list.clearColor.b),
-                           255);
-    SDL_RenderClear(renderer_);
-
+void SdlListDrawer::DrawSoftware(const DrawList& list, bool full) {
+    DamageTracker::Frame& f = damage_.Next();
+    f.Clear();
+    SDL_GetRendererOutputSize(renderer_, &f.width, &f.height);
+    f.clear = {Channel(list.clearColor.r), Channel(list.clearColor.g), Channel(list.clearColor.b), 255};
     for (const DrawBatch& b : list.Batches()) {
         if (b.indices.empty()) continue;
-        if (b.clip[2] > 0 && b.clip[3] > 0) {
-            SDL_Rect r{static_cast<int>(std::floor(b.clip[0])), static_cast<int>(std::floor(b.clip[1])),
-                       static_cast<int>(std::ceil(b.clip[2])), static_cast<int>(std::ceil(b.clip[3]))};
-            SDL_RenderSetClipRect(renderer_, &r);
-        } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-        }
-        SDL_Texture* texture = b.image ? TextureFor(b.image) : nullptr;
-        if (b.image && !texture) continue;
-
-        const int nv = static_cast<int>(b.vertices.size());
+        DamageTracker::Batch rec;
+        rec.image = b.image;
+        rec.version = b.image ? b.image->version : 0;
+        if (b.clip[2] > 0 && b.clip[3] > 0)
+            rec.clip = {static_cast<int>(std::floor(b.clip[0])), static_cast<int>(std::floor(b.clip[1])),
+                        static_cast<int>(std::ceil(b.clip[2])), static_cast<int>(std::ceil(b.clip[3]))};
+        rec.first = f.vertices.size() / 3;
+        const size_t nv = b.vertices.size();
         converted_.clear();
-        converted_.reserve(b.vertices.size());
         for (const DrawVertex& v : b.vertices) converted_.push_back(Convert(v));
-        indices_.clear();
-        indices_.reserve(b.indices.size());
         for (size_t i = 0; i + 2 < b.indices.size(); i += 3) {
             int a = b.indices[i], c = b.indices[i + 1], d = b.indices[i + 2];
-            if (a < 0 || c < 0 || d < 0 || a >= nv || c >= nv || d >= nv) continue;  // a producer's fault
-            indices_.insert(indices_.end(), {a, c, d});
+            if (a < 0 || c < 0 || d < 0 || static_cast<size_t>(a) >= nv || static_cast<size_t>(c) >= nv ||
+                static_cast<size_t>(d) >= nv)
+                continue;  // a producer's fault
+            f.vertices.insert(f.vertices.end(), {converted_[a], converted_[c], converted_[d]});
         }
-        if (texture && software_) {
-            DrawTexturedSoftware(b, texture);
-        } else if (texture) {
-            SDL_RenderGeometry(renderer_, texture, converted_.data(), nv, indices_.data(), static_cast<int>(indices_.size()));
-        } else {
-            DrawUntextured();
+        rec.count = f.vertices.size() / 3 - rec.first;
+        if (rec.count > 0) f.batches.push_back(std::move(rec));
+    }
+
+    std::vector<SDL_Rect>& areas = damageRects_;
+    bool partial = incremental_ && !full && damage_.Damage(areas);
+    if (!partial) {
+        areas.assign(1, SDL_Rect{0, 0, f.width, f.height});
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, f.clear.r, f.clear.g, f.clear.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (const SDL_Rect& area : areas) {
+        if (partial) {
+            SDL_RenderSetClipRect(renderer_, &area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, f.clear.r, f.clear.g, f.clear.b, 255);
+            SDL_RenderFillRect(renderer_, &area);
+        }
+        for (const DamageTracker::Batch& b : f.batches) {
+            SDL_Rect clip = area;
+            if (b.clip.w > 0 && b.clip.h > 0 && !SDL_IntersectRect(&b.clip, &area, &clip)) continue;
+            if (partial || b.clip.w > 0)
+                SDL_RenderSetClipRect(renderer_, &clip);
+            else
+                SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_Texture* texture = b.image ? TextureFor(b.image) : nullptr;
+            if (b.image && !texture) continue;
+            DrawSoftBatch(b, texture, partial ? &area : nullptr);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    damage_.Commit();
+}
+
+void SdlListDrawer::Draw(const DrawList& list, bool full) {
+    if (software_) {
+        DrawSoftware(list, full);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, Channel(list.clearColor.r), Channel(list.clearColor.g),
+                               Channel(list.clearColor.b), 255);
+        SDL_RenderClear(renderer_);
+        for (const DrawBatch& b : list.Batches()) {
+            if (b.indices.empty()) continue;
+            if (b.clip[2] > 0 && b.clip[3] > 0) {
+                SDL_Rect r{static_cast<int>(std::floor(b.clip[0])), static_cast<int>(std::floor(b.clip[1])),
+                           static_cast<int>(std::ceil(b.clip[2])), static_cast<int>(std::ceil(b.clip[3]))};
+                SDL_RenderSetClipRect(renderer_, &r);
+            } else {
+                SDL_RenderSetClipRect(renderer_, nullptr);
+            }
+            SDL_Texture* texture = b.image ? TextureFor(b.image) : nullptr;
+            if (b.image && !texture) continue;
+            const int nv = static_cast<int>(b.vertices.size());
+            converted_.clear();
+            for (const DrawVertex& v : b.vertices) converted_.push_back(Convert(v));
+            indices_.clear();
+            for (size_t i = 0; i + 2 < b.indices.size(); i += 3) {
+                int a = b.indices[i], c = b.indices[i + 1], d = b.indices[i + 2];
+                if (a < 0 || c < 0 || d < 0 || a >= nv || c >= nv || d >= nv) continue;  // a producer's fault
+                indices_.insert(indices_.end(), {a, c, d});
+            }
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer_, texture, converted_.data(), nv, indices_.data(), static_cast<int>(indices_.size()));
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
 
     // Forget textures whose images are gone.
     for (auto it = textures_.begin(); it != textures_.end();) {

@@ -6,13 +6,15 @@
 // one-colour axis-aligned quads become filled rectangles, and textured axis-aligned quads become
 // texture copies; a copy that is tinted (text is white, coloured by its vertices) uses a copy of
 // the texture with the tint baked in, kept while the tint stays, since SDL would otherwise blend
-// every pixel through its slow generic blitter.
+// every pixel through its slow generic blitter. A target that keeps its pixels (a surface) can
+// also be drawn incrementally: only where the list differs from the one before (DamageTracker).
 #include <SDL.h>
 
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DamageTracker.h"
 #include "engine/render/DrawList.h"
 
 namespace Torvane::Engine {
@@ -30,8 +32,16 @@ public:
     SdlListDrawer(const SdlListDrawer&) = delete;
     SdlListDrawer& operator=(const SdlListDrawer&) = delete;
 
-    // Clears to the list's colour and draws every batch.
-    void Draw(const DrawList& list);
+    // Incremental drawing (software renderers only): each frame redraws only the pixels where
+    // the list differs from the last one drawn. Only for a target that keeps its pixels between
+    // frames and that nothing else draws on.
+    void SetIncremental(bool on) {
+        incremental_ = on && software_;
+        damage_.Reset();
+    }
+    // Clears to the list's colour and draws every batch. `full`: the whole target, even when
+    // drawing incrementally (a frame that is read back).
+    void Draw(const DrawList& list, bool full = false);
     // Drops every texture (before the renderer goes).
     void ReleaseTextures();
     size_t TextureCount() const { return textures_.size(); }
@@ -48,18 +58,25 @@ private:
     };
     SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
     SDL_Texture* TintedTexture(const Image& image, CachedTexture& entry, SDL_Color tint);
-    void DrawRun(size_t first, size_t count, SDL_Texture* texture, bool blend);
-    void DrawTexturedSoftware(const DrawBatch& batch, SDL_Texture* texture);
-    void DrawUntextured();
+    void DrawSoftware(const DrawList& list, bool full);
+    // Draws the recorded batch; with `cull`, only what may touch that rectangle.
+    void DrawSoftBatch(const DamageTracker::Batch& batch, SDL_Texture* texture, const SDL_Rect* cull);
+    void FlushPending();
     static void DestroyEntry(CachedTexture& entry);
 
     SDL_Renderer* renderer_;
     bool software_;
     bool fillRects_;
+    bool incremental_ = false;
+    DamageTracker damage_;
+    std::vector<SDL_Rect> damageRects_;
+    SDL_Texture* pendingTexture_ = nullptr;  // the run of triangles waiting in vertices_
+    bool pendingBlend_ = false;
     std::unordered_map<const Image*, CachedTexture> textures_;
     std::vector<SDL_Vertex> converted_;  // the batch's vertices, one each
-    std::vector<SDL_Vertex> vertices_;   // what is submitted
+    std::vector<SDL_Vertex> vertices_;   // what is submitted (software: one run of triangles)
     std::vector<int> indices_;
+    std::vector<int> sequence_;  // 0, 1, 2, ...: the software runs' indices
     std::vector<uint32_t> tintPixels_;
 };
 

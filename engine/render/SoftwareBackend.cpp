@@ -26,6 +26,7 @@ void SoftwareBackend::Create() {
     }
     drawer_ = std::make_unique<SdlListDrawer>(renderer_, true);
     drawer_->SetFillRects(fillRects_);
+    drawer_->SetIncremental(incremental_);
 }
 
 void SoftwareBackend::Destroy() {
@@ -48,7 +49,7 @@ void SoftwareBackend::SetSize(int width, int height) {
 
 bool SoftwareBackend::Draw(const DrawList& list, Image* capture) {
     if (!renderer_) return false;
-    drawer_->Draw(list);
+    drawer_->Draw(list, capture != nullptr);
     SDL_RenderPresent(renderer_);  // runs the queued commands into the surface
     return capture ? ReadLastFrame(*capture) : false;
 }
@@ -77,6 +78,11 @@ namespace Torvane::Engine {
 void SoftwareBackend::SetFillRects(bool on) {
     fillRects_ = on;
     if (drawer_) drawer_->SetFillRects(on);
+}
+
+void SoftwareBackend::SetIncremental(bool on) {
+    incremental_ = on;
+    if (drawer_) drawer_->SetIncremental(on);
 }
 
 }  // namespace Torvane::Engine

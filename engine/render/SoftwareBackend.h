@@ -28,12 +28,16 @@ public:
     // Whether one-colour rectangles are filled as rectangles (see SdlListDrawer); on by default.
     // Tests turn it off to compare with plain triangles.
     void SetFillRects(bool on);
+    // Whether frames redraw only what changed since the frame before (the surface keeps the
+    // rest); on by default. A frame that is captured is always drawn whole.
+    void SetIncremental(bool on);
 
 private:
     void Create();
     void Destroy();
     int width_, height_;
     bool fillRects_ = true;
+    bool incremental_ = true;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlListDrawer> drawer_;

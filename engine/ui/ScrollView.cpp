@@ -162,8 +162,16 @@ void ScrollView::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
                 float speed = At(velocity_, axis);
-                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, elasticity, dt);
-                if (std::fabs(speed) < 1) speed = 0;
+                float to = At(position, axis) + At(offset, axis);
+                float next = SmoothDamp(At(position, axis), to, speed, elasticity, dt);
+                // Near the edge and slow, the spring rests on it. Its tail would otherwise creep
+                // on for seconds (stopping the spring's speed below 1 unit a second made it
+                // crawl), moving a fraction of a pixel, and changing the value, every frame.
+                if (std::fabs(to - next) < 0.01f && std::fabs(speed) < 1) {
+                    next = to;
+                    speed = 0;
+                }
+                At(position, axis) = next;
                 At(velocity_, axis) = speed;
             } else if (inertia) {
                 At(velocity_, axis) *= std::pow(decelerationRate, dt);

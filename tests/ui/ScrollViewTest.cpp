@@ -85,6 +85,13 @@ TEST_F(ScrollViewTest, ClampedStopsAtTheEdgeElasticSpringsBack) {
     Up(0, {960, 300});
     Step(120);
     EXPECT_NEAR(Y(), 0, 0.5f);
+    // And then it rests exactly on the edge: no creeping on, no more value changes.
+    Step(60);
+    EXPECT_NEAR(Y(), 0, 1e-4f);
+    int changes = 0;
+    scroll->onValueChanged.AddListener([&](Vec2) { ++changes; });
+    Step(10);
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(ScrollViewTest, ScrollToEndAndNormalizedPosition) {
