@@ -449,8 +449,12 @@ void Cat::OnObsTriggerEnter2D(Engine::Collider2D& other) {
             });
         });
     }
-    if (auto* guard = dynamic_cast<ICatGuard*>(obs);
-        guard && playing && _catType != CatType::Muscle && guard->IsBiting()) {
+    auto* guard = tag == ObsConstant::Guard ? dynamic_cast<ICatGuard*>(obs) : nullptr;
+    auto* piranha = tag == ObsConstant::Piranha ? dynamic_cast<ICatPiranha*>(obs) : nullptr;
+    // A bite meets both of the cat's colliders: the first one bites.
+    if ((guard || piranha) && _bitten) return;
+    if (guard && playing && _catType != CatType::Muscle && guard->IsBiting()) {
+        _bitten = true;
         root->StopAllState();
         Engine::Ref<Cat> self(this);
         Engine::Ref<ObsBase> dog(obs);
@@ -463,7 +467,8 @@ void Cat::OnObsTriggerEnter2D(Engine::Collider2D& other) {
         });
         return;
     }
-    if (auto* piranha = dynamic_cast<ICatPiranha*>(obs)) {
+    if (piranha) {
+        _bitten = true;
         if (root) root->StopAllState();
         Engine::Ref<Cat> self(this);
         Engine::Ref<ObsBase> fish(obs);
@@ -476,8 +481,8 @@ void Cat::OnObsTriggerEnter2D(Engine::Collider2D& other) {
         });
         return;
     }
-    if (playing && _catType == CatType::Muscle && tag == ObsConstant::Guard) {
-        if (auto* guard = dynamic_cast<ICatGuard*>(obs)) {
+    if (playing && _catType == CatType::Muscle && guard) {
+        if (CurrentClip() != kAttack) {  // met by both colliders: one attack
             guard->StopRun();
             Engine::Ref<ObsBase> dog(obs);
             DoAttack(obs->GetNode(), [dog] {

@@ -165,6 +165,7 @@ private:
 
     Engine::Vec2 _preStepVelocity{};  // the body's velocity as the last physics step began
     bool _changePending = false;      // a can was eaten and the new form is not on yet
+    bool _bitten = false;             // a dog or a piranha has started its deadly attack
 };
 
 }  // namespace Torvane::Game

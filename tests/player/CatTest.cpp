@@ -18,6 +18,24 @@ using Game::CatType;
 
 namespace {
 
+// A guard dog, a piranha and a brick wall as the cat sees them; attacks end after 0.2 s.
+class FakeBiter : public Game::ObsBase, public Game::ICatGuard, public Game::ICatPiranha, public Game::ICatBrickWall {
+public:
+    std::string tag = Game::ObsConstant::Guard;
+    bool biting = true;
+    int attacks = 0, stops = 0, deaths = 0, broken = 0, hidden = 0;
+    std::string GetObsTag() const override { return tag; }
+    bool IsBiting() const override { return biting; }
+    void DoAttack(Engine::Node*, HomeUI::OnCallback onEnd) override {
+        ++attacks;
+        WaitCallback(0.2f, onEnd);
+    }
+    void StopRun() override { ++stops; }
+    void GoDie() override { ++deaths; }
+    void ShowBroken() override { ++broken; }
+    void OnHide() override { ++hidden; }
+};
+
 class CatTest : public CatFixture {
 protected:
     bool Shown(const std::string& name) const { return Skeleton(name)->ActiveSelf(); }
@@ -212,6 +230,61 @@ TEST_F(CatTest, FallingBoxKillsOnlyAGroundedCat) {
         StepSeconds(1.5);
         EXPECT_EQ(cat->IsDie(), c.dies) << c.what;
     }
+}
+
+TEST_F(CatTest, DogsAndPiranhasBiteUnlessTheCatIsStrong) {
+    struct Case {
+        const char* what;
+        int form;  // CatType
+        const char* tag;
+        bool biting;
+        bool dies;
+    };
+    const Case cases[] = {
+        {"a biting dog", 0, "Guard", true, true},
+        {"a calm dog", 0, "Guard", false, false},
+        {"a biting dog meets the strong cat", 2, "Guard", true, false},
+        {"a piranha meets the strong cat", 2, "Piranha", false, true},
+    };
+    for (const Case& c : cases) {
+        ShowCatLevel(R"("_catType": )" + std::to_string(c.form));
+        Node* n = Make("Met", cat->GetNode()->Position().xy() + Vec2{0.3f, 0.5f});
+        n->SetActive(false);
+        AddBox(n, {0.5f, 0.5f}, true);
+        auto* biter = n->AddComponent<FakeBiter>();
+        biter->tag = c.tag;
+        biter->biting = c.biting;
+        n->SetActive(true);
+        StepSeconds(2);
+        EXPECT_EQ(cat->IsDie(), c.dies) << c.what;
+        if (c.dies) {
+            EXPECT_EQ(biter->attacks, 1) << c.what;
+            EXPECT_EQ(mainUi.lastObs, c.tag) << c.what;
+            EXPECT_GT(Level("Cat/Content")->LocalScale().x, 0) << "facing its killer on the right";
+        }
+        if (c.form == 2 && !c.dies) {
+            EXPECT_EQ(biter->stops, 1);
+            EXPECT_EQ(biter->deaths, 1) << "the strong cat's attack ends the dog";
+        }
+    }
+}
+
+TEST_F(CatTest, DrillingCatBreaksABrickWallWhenThePlayerAgrees) {
+    ShowCatLevel(R"("_catType": 1)");
+    Node* n = Make("Wall", cat->GetNode()->Position().xy() + Vec2{0.3f, 0.5f});
+    n->SetActive(false);
+    AddBox(n, {0.5f, 0.5f}, true);
+    auto* wall = n->AddComponent<FakeBiter>();
+    wall->tag = Game::ObsConstant::BrickWall;
+    n->SetActive(true);
+    FixedSteps(1);
+    EXPECT_TRUE(controlUi.mutualShown);
+    EXPECT_EQ(wall->broken, 0) << "nothing until the interact button";
+    gc->OnMutualCallback();
+    EXPECT_EQ(wall->broken, 1);
+    EXPECT_EQ(cat->CurrentClip(), "gongji");
+    StepSeconds(kClip + 0.05);
+    EXPECT_EQ(wall->hidden, 1);
 }
 
 TEST_F(CatTest, ASecondDeathChangesNothing) {
