@@ -2,6 +2,8 @@
 // gestures, fixed steps with physics and contacts, routines, tweens; no drawing), and beside it a
 // bare Box2D world holding copies of the same bodies and fixtures, stepped on the same 0.02 s
 // fixed clock. The difference is what the game and the engine layer cost on top of Box2D.
+// LevelFrame is the level standing (the cat idle after a settling second); LevelPlayFrame is the
+// mean frame while the level's recorded solution plays, cat running, gestures, doors and falls.
 //
 //   build/release/torvane-bench --benchmark_filter=Level
 #include <benchmark/benchmark.h>
@@ -58,7 +60,8 @@ void ResetGameStatics() {
 // for one settling second after (its opening trigger, the cat landing on the ground).
 class RunningLevel {
 public:
-    RunningLevel(int chapterId, int number) : data_(ScratchData()) {
+    // With `replay`, the replay starts as the level does and nothing settles first.
+    RunningLevel(int chapterId, int number, const std::string& replay = "") : data_(ScratchData()) {
         ResetGameStatics();
         App::Options o;
         o.headless = true;
@@ -66,11 +69,13 @@ public:
         o.contentDir = TORVANE_SOURCE_CONTENT;
         o.levelChapter = chapterId;
         o.levelNumber = number;
+        o.replay = replay;
         boot_ = std::make_unique<App::Boot>(o);
         if (!boot_->Start()) return;
         for (int f = 0; f < 10 * 120 && !Started(); ++f) Frame();
         if (!Started()) return;
-        for (int f = 0; f < 120; ++f) Frame();
+        if (replay.empty())
+            for (int f = 0; f < 120; ++f) Frame();
         Engine::RenderService::Current()->SetBackend(std::make_unique<NoDrawing>());
         ok_ = true;
     }
@@ -81,6 +86,13 @@ public:
         std::filesystem::remove_all(data_, ec);
     }
     bool Ok() const { return ok_; }
+    // The level reported its end, or the replay ran out.
+    bool Over() const {
+        Game::IGameControl* gc = HomeUI::UIManager::GetIGameControl();
+        Game::BaseRescue* level = gc ? gc->GetRescueGame() : nullptr;
+        App::LevelRun* run = boot_->GetLevelRun();
+        return !level || level->HasReportedPass() || level->HasReportedFail() || (run && run->ReplayFinished());
+    }
     void Frame() { boot_->GetEngine().Frame(App::Boot::kHeadlessFrame); }
 
 private:
@@ -112,6 +124,35 @@ void BM_LevelFrame(benchmark::State& state, int chapterId, int number) {
             for (auto _ : state) level.Frame();
         }
     }
+    Engine::Log::SetStderrEnabled(true);
+}
+
+std::string SolutionReplay(const std::string& chapter, int number) {
+    return std::string(TORVANE_SOURCE_CONTENT) + "/../tests/replays/" + chapter + "-" + std::to_string(number) +
+           ".solution.json";
+}
+
+void BM_LevelPlayFrame(benchmark::State& state, int chapterId, int number, std::string replay) {
+    Engine::Log::SetStderrEnabled(false);
+    int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto level = std::make_unique<RunningLevel>(chapterId, number, replay);
+        if (!level->Ok()) {
+            state.SkipWithError("the level did not start");
+            break;
+        }
+        state.ResumeTiming();
+        while (!level->Over() && frames < (int64_t{1} << 40)) {
+            level->Frame();
+            ++frames;
+        }
+        state.PauseTiming();
+        level.reset();
+        state.ResumeTiming();
+    }
+    // Seconds of measured time per frame played.
+    state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Engine::Log::SetStderrEnabled(true);
 }
 
@@ -193,6 +234,11 @@ bool RegisterShippedLevels() {
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("LevelBareBox2D/" + name).c_str(), BM_LevelBareBox2D, id, number)
                 ->Unit(benchmark::kMicrosecond);
+            const std::string replay = SolutionReplay(ChapterName(id), number);
+            if (std::filesystem::exists(replay))
+                benchmark::RegisterBenchmark(("LevelPlayFrame/" + name).c_str(), BM_LevelPlayFrame, id, number, replay)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(3);
         }
     }
     return true;
