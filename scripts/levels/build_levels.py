@@ -229,7 +229,7 @@ def level_5():
 
 
 BEAM_Y = -0.6       # underside of the beam the spikes hang from: tips at -1.0, above a walking cat
-CORRIDOR_X = -1.0   # centre of the spike row
+CORRIDOR_X = -0.5   # centre of the spike row: its beam lies beyond a jump from the left bank
 SPIKES = 9          # a row of about 3.8 units under a 4-unit beam: longer than a jump
 
 
@@ -246,7 +246,7 @@ def level_6():
                     "Mount:SpriteRenderer": {"enabled": False}}),
                 key_door("Exit", ["Red"], {"_doorState": True}),
         deco("Warning", -4.0, GROUND_TOP),
-        deco("Rock", 1.3, GROUND_TOP, scale=0.7),
+        deco("Rock", 5.2, RIGHT_BANK_TOP, scale=0.7),
         deco("Bush", 7.0, RIGHT_BANK_TOP),
         deco("Rock", 8.6, RIGHT_BANK_TOP),
                 cat("Red", "red", -8.2, LEFT_BANK_TOP),

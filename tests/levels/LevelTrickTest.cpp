@@ -50,7 +50,7 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
          LevelRun::kExitUnfinished},
         // Lifting the finger while the cat is under the row brings the spikes down on it.
         {"lifting the finger with the cat under the spikes kills it", 6,
-         R"([{"t": 0.3, "action": "longpress", "at": [-1.0, -0.8], "duration": 2.3},
+         R"([{"t": 0.3, "action": "longpress", "at": [-0.5, -0.8], "duration": 2.3},
              {"t": 0.6, "key": "RightArrow", "action": "down"}, {"t": 2.3, "key": "RightArrow", "action": "up"}])",
          LevelRun::kExitLost},
     };
