@@ -72,9 +72,8 @@ void LevelRun::OnFrame() {
         }
         requested_ = true;
         waitFrames_ = 0;
-        if (!ui->LoadGameLevel(settings_.chapterId, settings_.levelNumber - 1))
-            return Fail("there is no level " + std::to_string(settings_.levelNumber) + " in chapter " +
-                        std::to_string(settings_.chapterId));
+        // The main UI says which level it lacks.
+        if (!ui->LoadGameLevel(settings_.chapterId, settings_.levelNumber - 1)) engine_.RequestQuit(kExitCannotStart);
         return;
     }
     Game::IGameControl* game = HomeUI::UIManager::GetIGameControl();
