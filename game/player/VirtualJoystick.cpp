@@ -66,10 +66,9 @@ void VirtualJoystick::CollectGraphics(std::vector<Engine::Graphic*>& out) const 
 
 void VirtualJoystick::Awake() {
     if (joystickType == JoystickType::Dynamic) {
-        // Placed by the finger from now on: measured from the parent's centre, drawn over its
-        // siblings.
+        // Placed by the finger from now on, measured from the parent's centre. It comes to the
+        // top of its siblings when it appears (not here: the scene may be waking them in order).
         if (Engine::RectTransform* rt = Rect()) rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        if (Engine::Node* parent = GetNode()->Parent()) GetNode()->SetSiblingIndex(static_cast<int>(parent->ChildCount()) - 1);
         SetVisible(false);
     } else {
         if (enableKeySimulation && allowSimulationStandalone) visible = visibleOnStandalone;
