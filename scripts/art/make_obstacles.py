@@ -81,7 +81,7 @@ def box(size, offset=(0, 0), trigger=False, one_way=False):
 
 
 # Draw order of the level layers (sorting order of the renderers).
-ORDER_BACKDROP = -20
+ORDER_BACKDROP = -25
 ORDER_GROUND = 0
 ORDER_OBJECT = 2
 ORDER_FRONT = 20  # in front of the characters (they draw at 10)
@@ -681,7 +681,60 @@ def make_number_field():
     ]))
 
 
+# --------------------------------------------------------------------------------------------
+# Floor-style decoration the game controller places high over the field (styles 2, 3 and 4; the
+# clouds of style 1 are the demo's): bubbles, a rock overhang, snowflakes.
+
+def make_adorns():
+    rng = Rng(4242)
+    bubbles = []
+    for cx in (-1.6, 0.9, 2.4):
+        y = -1.6
+        while y < 0.8:
+            r = rng.range(0.12, 0.26)
+            x = cx + 0.25 * math.sin(y * 2.3 + cx)
+            bubbles.append(ellipse(x, y, 2 * r, 2 * r, "#FFFFFF38", ol=0.03, outline="#FFFFFFCC"))
+            bubbles.append(ellipse(x - r * 0.35, y + r * 0.35, r * 0.5, r * 0.35, "#FFFFFFDD"))
+            y += rng.range(0.45, 0.75)
+    put_art(art_key("Adorn", "Bubbles.shape"), shape_set(bubbles, (5, 2.6)))
+
+    rock = []
+    for cx, cy, w, h in ((-2.2, 1.3, 3.2, 1.6), (0.2, 1.45, 3.6, 1.5), (2.4, 1.25, 2.8, 1.7)):
+        rock.append(ellipse(cx, cy, w, h, "#4C3E2E"))
+    for x, d, w in ((-2.9, 1.0, 0.5), (-1.7, 1.5, 0.6), (-0.5, 0.8, 0.4), (0.6, 1.3, 0.55), (1.7, 0.9, 0.45),
+                    (2.9, 1.4, 0.6)):
+        rock.append(poly([(x - w / 2, 0.75), (x + w / 2, 0.75), (x, 0.75 - d)], "#4C3E2E"))
+    for x, y in ((-1.2, 0.72), (1.2, 0.7), (2.2, 0.78)):
+        for dx, hgt in ((-0.12, 0.28), (0.06, 0.4), (0.2, 0.24)):
+            xx = x + dx
+            rock.append(poly([(xx - 0.08, y), (xx - 0.08, y - hgt * 0.7), (xx, y - hgt), (xx + 0.08, y - hgt * 0.7),
+                              (xx + 0.08, y)], "#8FCFE0", ol=0.025))
+    rock.append(ellipse(-1.7, -0.95, 0.08, 0.12, "#9FD8E8"))
+    rock.append(ellipse(0.6, -0.75, 0.07, 0.1, "#9FD8E8"))
+    # Hung from just above the field's top edge (the decoration stands at about y = 4.5).
+    for sh in rock:
+        if "center" in sh:
+            sh["center"][1] = round(sh["center"][1] - 0.9, 4)
+        else:
+            sh["points"] = [[p[0], round(p[1] - 0.9, 4)] for p in sh["points"]]
+    put_art(art_key("Adorn", "Stones.shape"), shape_set(rock, (6.5, 2.6)))
+
+    flakes = []
+    for i in range(14):
+        x = -4.2 + i * 0.65 + rng.range(-0.2, 0.2)
+        y = rng.range(-2.0, 0.8)
+        r = rng.range(0.1, 0.2)
+        if i % 3 == 2:
+            flakes.append(ellipse(x, y, r, r, "#FFFFFF", ol=0.02, outline="#8CBFE6"))
+            continue
+        for a in (0, 60, 120):
+            dx, dy = r * math.cos(math.radians(a + 90)), r * math.sin(math.radians(a + 90))
+            flakes.append(path([(x - dx, y - dy), (x + dx, y + dy)], "#FFFFFF", 0.05, ol=0.015, outline="#8CBFE6"))
+    put_art(art_key("Adorn", "Snow.shape"), shape_set(flakes, (9, 3)))
+
+
 def main():
+    make_adorns()
     make_platforms()
     make_one_ways()
     make_wall()

@@ -66,9 +66,11 @@ def overlay():
         shutil.rmtree(WORK)
     dst = os.path.join(WORK, "content")
     shutil.copytree(CONTENT, dst)
-    lv = os.path.join(dst, "Brain_Lv", "t1")
-    for f in ("game.prefab", "GameAsset.asset"):
-        os.remove(os.path.join(lv, f))
+    # The first Brain level of the catalogue becomes the preview.
+    with open(os.path.join(dst, "Assets", "Modules", "Config", "LevelConfigAsset_b.asset")) as f:
+        chapters = json.load(f)["_list"]
+    first = next(c for c in chapters if c["_chapterId"] == 1)["levels"][0]["resName"]
+    lv = os.path.join(dst, "Brain_Lv", first)
     with open(os.path.join(lv, "game.prefab"), "w") as f:
         json.dump(level(), f, indent=1)
     with open(os.path.join(lv, "GameAsset.asset"), "w") as f:
