@@ -455,13 +455,14 @@ def make_spikes():
     ]))
 
 
-def make_die_areas():
-    # A pool of lava set into a gap in the ground, its surface just below the ground's top (y = 0).
-    w, depth = 3.0, 2.4
-    surf = -0.22
+def pit_common(w, depth, surf, top, deep):
+    s = [rect(0, (surf - depth) / 2, w, depth + surf, top), rect(0, -depth * 0.8, w, depth * 0.4, deep)]
+    return s
+
+
+def lava(w, depth, surf):
     s = [ellipse(0, surf + 0.1, w * 0.95, 0.5, "#FF6A2A30"), ellipse(0, surf + 0.05, w * 0.8, 0.3, "#FF8A3A40")]
-    s.append(rect(0, (surf - depth) / 2, w, depth + surf, "#C2331C"))
-    s.append(rect(0, -depth * 0.8, w, depth * 0.4, "#A32818"))
+    s += pit_common(w, depth, surf, "#C2331C", "#A32818")
     wave = [(-w / 2, surf - 0.3)]
     n = 12
     for i in range(n + 1):
@@ -473,10 +474,54 @@ def make_die_areas():
     for x, y, r in ((-0.9, -0.7, 0.16), (0.35, -0.55, 0.12), (1.0, -1.1, 0.1), (-0.2, -1.4, 0.09), (-1.2, -1.6, 0.12)):
         s.append(ellipse(x, y, r * 2, r * 2, "#FF9A3A", ol=0.025, outline="#8A2212"))
     s.append(ellipse(0.6, surf + 0.05, 0.22, 0.12, "#FFE08A", ol=0.02, outline="#8A2212"))
-    put_art(art_key("Danger", "Lava.shape"), shape_set(s, (w, depth), pivot=(0, 0)))
+    return s
+
+
+def urchins(w, depth, surf):
+    """A pit of sea urchins in deep water: spines say danger where lava would not."""
+    s = [ellipse(0, surf + 0.05, w * 0.9, 0.4, "#FF3B3028")]
+    s += pit_common(w, depth, surf, "#2C4A8C", "#22397060")
+    s.append(rect(0, -depth * 0.8, w, depth * 0.4, "#223970"))
+    for x, y, r in ((-1.0, surf - 0.32, 0.32), (0.05, surf - 0.26, 0.36), (1.05, surf - 0.34, 0.3),
+                    (-0.5, -1.2, 0.28), (0.6, -1.35, 0.3), (-1.1, -1.9, 0.25), (0.1, -2.0, 0.27), (1.1, -1.95, 0.24)):
+        r *= 1.3
+        s.append(poly(star_points(x, y, r, r * 0.55, 11, 90), "#7B3FA0", ol=0.03))
+        s.append(ellipse(x, y, r * 0.95, r * 0.95, "#9B59C4", ol=0.03))
+        s.append(ellipse(x - r * 0.2, y + r * 0.2, r * 0.3, r * 0.22, "#C79AE6"))
+    for x in (-1.3, -0.45, 0.55, 1.35):
+        s.append(ellipse(x, surf + 0.02, 0.12, 0.12, "#FFFFFF40", ol=0.02, outline="#FFFFFFAA"))
+    return s
+
+
+def icewater(w, depth, surf):
+    """Freezing water with ice shards standing up from it."""
+    s = [ellipse(0, surf + 0.05, w * 0.9, 0.35, "#9FD8FF40")]
+    s += pit_common(w, depth, surf, "#244A7A", "#1B3860")
+    s.append(rect(0, surf - 0.06, w, 0.12, "#4E86C4"))
+    for x, hgt, wd in ((-1.15, 0.5, 0.5), (-0.6, 0.75, 0.6), (-0.05, 0.45, 0.48), (0.5, 0.8, 0.62),
+                       (1.1, 0.55, 0.54)):
+        s.append(poly([(x - wd / 2, surf - 0.1), (x - wd * 0.15, surf + hgt), (x + wd / 2, surf - 0.1)], "#E8F7FF",
+                      ol=0.03))
+        s.append(poly([(x - wd * 0.15, surf + hgt), (x + wd / 2, surf - 0.1), (x + wd * 0.1, surf - 0.1)], "#B5DDF5"))
+    for x, y in ((-0.8, -1.0), (0.7, -1.5), (-0.2, -1.9)):
+        s.append(rrect(x, y, 0.4, 0.16, "#4E86C4", 0.06, ol=0))
+    return s
+
+
+def make_die_areas():
+    # A deadly pit set into a gap in the ground (3 wide), its surface just below the ground's top
+    # (y = 0). Its look follows the floor style: lava, sea urchins under the sea, icy water in
+    # the snow.
+    w, depth = 3.0, 2.4
+    surf = -0.22
+    looks = {"Lava": lava, "Urchins": urchins, "IceWater": icewater}
+    for name, fn in looks.items():
+        put_art(art_key("Danger", name + ".shape"), shape_set(fn(w, depth, surf), (w, depth), pivot=(0, 0)))
+    by_style = [art_key("Danger", n + ".shape") for n in ("Lava", "Lava", "Urchins", "Lava", "IceWater")]
     put_prefab("DieArea", node("DieArea", comps=[
         {"type": "DieArea"}, box((w, depth - 0.3), (0, -0.3 - (depth - 0.3) / 2), trigger=True),
-    ], children=[node("Art", comps=[sprite(art_key("Danger", "Lava.shape"), ORDER_GROUND - 1)])]))
+        {"type": "FloorStyleArt", "_renderer": ref("Art", "SpriteRenderer"), "_sprites": by_style},
+    ], children=[node("Art", comps=[sprite(by_style[2], ORDER_GROUND - 1)])]))
     # An unseen deadly area, for below the field or behind scenery that already says danger.
     put_prefab("DieAreaHidden", node("DieAreaHidden", comps=[{"type": "DieArea"}, box((4, 1), trigger=True)]))
     put_prefab("WarnArea", node("WarnArea", comps=[
