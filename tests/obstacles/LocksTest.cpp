@@ -143,3 +143,48 @@ TEST_F(LocksTest, DigitLockCountsUpAndWrapsToZero) {
 }
 
 }  // namespace
+
+#include "engine/log/Log.h"
+#include "game/obstacles/catalogue/doors/PassDoor.h"
+#include "game/obstacles/catalogue/doors/ScanDoor.h"
+
+namespace {
+
+// A template that leaves out a required part gets a log line naming it and a level that plays
+// on: such a door never lets anyone through, such a key frees itself without splitting anything.
+TEST_F(LocksTest, MissingRequiredPartsAreLoggedAndNobodyPasses) {
+    std::vector<std::string> lines;
+    const auto receiver = Engine::Log::AddReceiver([&](const Engine::LogMessage& m) { lines.push_back(m.text); });
+    PassCat* cat = MakeWalker({3, 0.5f});
+    struct Case {
+        std::function<Game::PassCheck*()> make;
+        const char* logged;
+    } cases[] = {
+        {[&] { return Make("Pass", {3, 0})->AddComponent<Game::PassDoor>(); }, "no lamp"},
+        {[&] { return Make("Key", {3, 0})->AddComponent<Game::KeyDoor>(); }, "no pass area"},
+        {[&] { return Make("Scan", {3, 0})->AddComponent<Game::ScanDoor>(); }, "no pass area"},
+    };
+    for (const Case& c : cases) {
+        lines.clear();
+        Game::PassCheck* door = c.make();
+        door->players = {cat};
+        Step();
+        const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(c.logged) != std::string::npos && l.find(door->GetNode()->Name()) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << c.logged;
+    }
+    auto* lampless = Root()->GetNode()->Find("Pass")->GetComponent<Game::PassDoor>();
+    lampless->OnWarnAreaBumpListener(cat->GetNode(), true);
+    EXPECT_FALSE(Root()->HasReportedPass()) << "a door without its lamps stays shut";
+    lines.clear();
+    auto* key = PlaceTemplate("KeyObs", {0, 2}, [](Node* n) {
+                    n->GetComponent<Game::KeyObs>()->_keyPlayType = Game::KeyPlayType::ZoomSplit;
+                })->GetComponent<Game::KeyObs>();
+    key->OnZoomChange(2);
+    EXPECT_TRUE(key->_isDone) << "the key frees itself";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("no crate") != std::string::npos; }));
+    Engine::Log::RemoveReceiver(receiver);
+}
+
+}  // namespace

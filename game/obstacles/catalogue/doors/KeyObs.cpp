@@ -1,5 +1,6 @@
 #include "game/obstacles/catalogue/doors/KeyObs.h"
 
+#include "bridge/LogUtil.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -16,6 +17,8 @@ void KeyObs::OnObsAwake() {
     if (!body) body = GetNode()->AddComponent<Engine::Rigidbody2D>();
     body->SetBodyType(Engine::RigidbodyType2D::Static);
     _rigidbody2D.Reset(body);
+    // Without its crate the key still comes free; nothing splits.
+    if (!_splitWoonden) Util::LogUtil::LogError("KeyObs", "no crate", GetNode()->Path());
     AddTouchObsEvent();
 }
 

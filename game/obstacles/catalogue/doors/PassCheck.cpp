@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/LogUtil.h"
 #include "bridge/NativeBridgeManager.h"
 #include "engine/core/Node.h"
 #include "game/play/BaseRescue.h"
@@ -10,7 +11,11 @@ namespace Torvane::Game {
 
 void PassCheck::PlacePassArea() {
     WarnArea* area = _warnArea.Get();
-    if (!area) return;
+    if (!area) {
+        // Nobody can pass this door; the level plays on.
+        Util::LogUtil::LogError(GetObsTag(), "no pass area", GetNode()->Path());
+        return;
+    }
     const Engine::Vec2 center = GetNode()->Position().xy() + area->GetNode()->TransformVector(rbOffSet);
     area->PlaceBox(rbSize, center);
     Engine::Ref<PassCheck> self(this);

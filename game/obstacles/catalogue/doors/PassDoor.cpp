@@ -1,5 +1,6 @@
 #include "game/obstacles/catalogue/doors/PassDoor.h"
 
+#include "bridge/LogUtil.h"
 #include "engine/core/Node.h"
 
 namespace Torvane::Game {
@@ -13,7 +14,11 @@ void PassDoor::OnObsAwake() {
     DoorLight* lights[3] = {_doorLight1.Get(), _doorLight2.Get(), _doorLight3.Get()};
     ObsSwitchBase* switches[3] = {obsSwitch_1.Get(), obsSwitch_2.Get(), obsSwitch_3.Get()};
     for (int i = 0; i < 3; ++i) {
-        if (!lights[i]) continue;
+        if (!lights[i]) {
+            // Without all three lamps the door never opens.
+            Util::LogUtil::LogError("PassDoor", "no lamp", i + 1, GetNode()->Path());
+            continue;
+        }
         lights[i]->SetOnDoorLightChange(listener);
         if (switches[i]) switches[i]->AddBindTarget(lights[i]);
     }
