@@ -8,6 +8,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WindowBackend.h"
+#include "tests/support/GlDriverHold.h"
 #include "tests/support/ScratchDir.h"
 
 using namespace Torvane::Engine;
@@ -27,6 +28,7 @@ struct WindowFixture : ::testing::Test {
         o.vsync = false;
         o.screenshotDir = shots.Path().string();
         std::string why;
+        Torvane::Test::HoldGlDriver();
         auto w = WindowBackend::Create(o, why);
         if (!w) GTEST_SKIP() << why;
         window = w.get();
