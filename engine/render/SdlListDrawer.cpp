@@ -209,8 +209,8 @@ void SdlListDrawer::DrawSoftBatch(const DamageTracker::Batch& b, SDL_Texture* te
         const int t0[3] = {static_cast<int>(i), static_cast<int>(i + 1), static_cast<int>(i + 2)};
         const int t1[3] = {static_cast<int>(i + 3), static_cast<int>(i + 4), static_cast<int>(i + 5)};
         SDL_Rect rect, src;
-        if (t + 1 < end && texture && TexturedRect(v, t0, t1, w, h, src, rect)) {
-            if (visible(i, 6)) {
+        if (pairs_[t] && texture) {
+            if (visible(i, 6) && TexturedRect(v, t0, t1, w, h, src, rect)) {
                 if (SDL_Texture* tinted = TintedTexture(*b.image, *entry, v[i].color)) {
                     FlushPending();
                     if (tinted == texture) {
@@ -226,9 +226,9 @@ void SdlListDrawer::DrawSoftBatch(const DamageTracker::Batch& b, SDL_Texture* te
             t += 2;
             continue;
         }
-        if (t + 1 < end && !texture && fillRects_ && AxisRect(v, t0, t1, rect)) {
+        if (pairs_[t]) {
             const SDL_Color& c = v[i].color;
-            if (c.a > 0 && rect.w > 0 && rect.h > 0 && visible(i, 6)) {
+            if (c.a > 0 && visible(i, 6) && AxisRect(v, t0, t1, rect) && rect.w > 0 && rect.h > 0) {
                 FlushPending();
                 SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -277,6 +277,22 @@ void SdlListDrawer::DrawSoftware(const DrawList& list, bool full) {
         }
         rec.count = f.vertices.size() / 3 - rec.first;
         if (rec.count > 0) f.batches.push_back(std::move(rec));
+    }
+
+    // Which triangles start a rectangle (a fill, or a texture copy): found once a frame, however
+    // many areas are then drawn, and the same way for each, so that every area pairs them alike.
+    pairs_.assign(f.vertices.size() / 3, 0);
+    for (const DamageTracker::Batch& b : f.batches) {
+        const size_t end = b.first + b.count;
+        for (size_t t = b.first; t + 1 < end;) {
+            const int i = static_cast<int>(t * 3);
+            const int t0[3] = {i, i + 1, i + 2}, t1[3] = {i + 3, i + 4, i + 5};
+            SDL_Rect rect, src;
+            bool pair = b.image ? TexturedRect(f.vertices, t0, t1, b.image->width, b.image->height, src, rect)
+                                : fillRects_ && AxisRect(f.vertices, t0, t1, rect);
+            pairs_[t] = pair;
+            t += pair ? 2 : 1;
+        }
     }
 
     std::vector<SDL_Rect>& areas = damageRects_;
