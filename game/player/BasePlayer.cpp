@@ -146,7 +146,7 @@ void BasePlayer::OnObsUpdate() {
     const bool noVertical = !input || axes.y == 0;
     if (x == 0 && noVertical && _isGrounded && !jumpInput) OnIdleState();
 
-    Node* ground = Grounded();
+    Node* ground = _takingOff ? nullptr : Grounded();
     _isGrounded = ground != nullptr;
 
     int move = 0;
@@ -230,6 +230,7 @@ void BasePlayer::Move(int move, bool jump, bool grounded) {
     if (jump && grounded) {
         FixMaterial(1);
         body->SetVelocity({v.x, jumpForce});
+        _takingOff = true;
     }
 }
 

@@ -147,6 +147,9 @@ public:
     void OnObsUpdate() override;
     void OnObsStopState() override;
     void OnObsRecoverState() override;
+    // Frames come faster than physics steps: until a step has lifted a character that took off,
+    // the ground rays would still find the ground it left.
+    void FixedUpdate() override { _takingOff = false; }
 
     // --- Engine callbacks: the character's own contact handling ---
     void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
@@ -195,6 +198,7 @@ private:
     Engine::Ref<Engine::Node> _touchNode;
     std::shared_ptr<PlayerTouchEvent> _touchEvent;
     int _materialIndex = -1;  // the material last put on, -1 before the first
+    bool _takingOff = false;  // jumped, and no physics step has run since
 };
 
 }  // namespace Torvane::Game

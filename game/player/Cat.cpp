@@ -208,6 +208,7 @@ void Cat::OnObsUpdate() {
 }
 
 void Cat::FixedUpdate() {
+    BasePlayer::FixedUpdate();
     if (Engine::Rigidbody2D* body = rb2d.Get()) _preStepVelocity = body->Velocity();
 }
 

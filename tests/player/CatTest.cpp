@@ -96,8 +96,10 @@ TEST_F(CatTest, FacingAndMovementClips) {
     EXPECT_GT(content->LocalScale().x, 0);
     EXPECT_EQ(cat->CurrentClip(), "walk");
     input->IsJump = true;
-    Step();
-    EXPECT_EQ(cat->CurrentClip(), "tiao");
+    for (int frame = 0; frame < 12; ++frame) {
+        Step();
+        ASSERT_EQ(cat->CurrentClip(), "tiao") << "running on into the air, frame " << frame;
+    }
     input->X = 0;
     StepSeconds(1.5);
     EXPECT_EQ(cat->CurrentClip(), "idle") << "landed and standing";
