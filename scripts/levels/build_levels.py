@@ -179,6 +179,19 @@ def level_2():
     ]}
 
 
+def level_3():
+    """Patience: the door opens after five idle seconds."""
+    return {"name": "BrainLv3", "components": [{"type": "RescueGame"}], "children": frame() + [
+        key_door("Exit", ["Red"], {"_isDelayOpen": True, "_timeSec": 5}),
+        deco("Hourglass", EXIT_X, GROUND_TOP + 2.7, 4, 1.1),
+        deco("Rock", -3.0, GROUND_TOP),
+        deco("Bush", -1.4, GROUND_TOP, scale=0.9),
+        deco("Flower", 7.0, RIGHT_BANK_TOP),
+        deco("Bush", 8.4, RIGHT_BANK_TOP),
+        cat("Red", "red", 0.5, GROUND_TOP),
+    ]}
+
+
 def scan_door(name, colour, players):
     door = {"players": [ref(p) for p in players], "_doorColor": colour}
     door.update(exit_area())
@@ -251,19 +264,6 @@ def level_6():
         deco("Rock", 8.6, RIGHT_BANK_TOP),
                 cat("Red", "red", -8.2, LEFT_BANK_TOP),
             ]}
-
-
-def level_3():
-    """Patience: the door opens after five idle seconds."""
-    return {"name": "BrainLv3", "components": [{"type": "RescueGame"}], "children": frame() + [
-        key_door("Exit", ["Red"], {"_isDelayOpen": True, "_timeSec": 5}),
-        deco("Hourglass", EXIT_X, GROUND_TOP + 2.7, 4, 1.1),
-        deco("Rock", -3.0, GROUND_TOP),
-        deco("Bush", -1.4, GROUND_TOP, scale=0.9),
-        deco("Flower", 7.0, RIGHT_BANK_TOP),
-        deco("Bush", 8.4, RIGHT_BANK_TOP),
-        cat("Red", "red", 0.5, GROUND_TOP),
-    ]}
 
 
 LEVELS = {1: level_1, 2: level_2, 3: level_3, 4: level_4, 5: level_5, 6: level_6}
