@@ -266,7 +266,27 @@ def level_6():
             ]}
 
 
-LEVELS = {1: level_1, 2: level_2, 3: level_3, 4: level_4, 5: level_5, 6: level_6}
+LEDGE_TOP = 1.8  # the door's ledge: far above a jump from anywhere
+
+
+def level_7():
+    """Special Delivery: the door stands out of reach; drag it down to the cat."""
+    door = {"players": [ref("Red")], "_doorState": True, "_isDrag": True, "_isDragLimit": True,
+            # from the ledge down to the ground, and a little to either side
+            "_leftBottom": [-3, GROUND_TOP - LEDGE_TOP], "_rightTop": [2, 0]}
+    return {"name": "BrainLv7", "components": [{"type": "RescueGame"}], "children": frame() + [
+        deco("Bush", -3.4, GROUND_TOP),
+        deco("Flower", -1.8, GROUND_TOP),
+        deco("Rock", 2.4, GROUND_TOP, scale=0.8),
+        deco("Flower", 7.0, RIGHT_BANK_TOP),
+        deco("Bush", 8.5, RIGHT_BANK_TOP, scale=0.8),
+        instance(OBS + "Platform4.prefab", "Ledge", 0.4, LEDGE_TOP),
+        instance(OBS + "KeyDoor.prefab", "Exit", 0.4, LEDGE_TOP, {"KeyDoor": door}),
+        cat("Red", "red", -8.2, LEFT_BANK_TOP),
+    ]}
+
+
+LEVELS = {1: level_1, 2: level_2, 3: level_3, 4: level_4, 5: level_5, 6: level_6, 7: level_7}
 
 
 def main():
