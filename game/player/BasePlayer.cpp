@@ -234,6 +234,11 @@ void BasePlayer::Move(int move, bool jump, bool grounded) {
     }
 }
 
+void BasePlayer::FixedUpdate() {
+    _takingOff = false;
+    if (Engine::Rigidbody2D* body = rb2d.Get(); body && body->IsDynamic() && !body->IsAwake()) body->WakeUp();
+}
+
 void BasePlayer::OnObsStopState() {
     if (KeyboardInput* input = keyboardInput.Get()) input->X = 0;
     if (Engine::Rigidbody2D* body = rb2d.Get()) body->SetVelocity({0, 0});

@@ -147,9 +147,10 @@ public:
     void OnObsUpdate() override;
     void OnObsStopState() override;
     void OnObsRecoverState() override;
-    // Frames come faster than physics steps: until a step has lifted a character that took off,
-    // the ground rays would still find the ground it left.
-    void FixedUpdate() override { _takingOff = false; }
+    // Keeps the body awake (a resting body that sleeps would not notice an area switched on
+    // around it), and ends the take-off: frames come faster than physics steps, and until a step
+    // has lifted a character that jumped, the ground rays would still find the ground it left.
+    void FixedUpdate() override;
 
     // --- Engine callbacks: the character's own contact handling ---
     void OnCollisionEnter2D(const Engine::Collision2D& collision) override;

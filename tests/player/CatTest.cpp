@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/obstacles/IShine.h"
 #include "game/obstacles/catalogue/danger/DieArea.h"
 #include "game/obstacles/catalogue/danger/Spikes.h"
 #include "game/obstacles/catalogue/danger/SpikesGroup.h"
@@ -34,6 +35,29 @@ public:
     void GoDie() override { ++deaths; }
     void ShowBroken() override { ++broken; }
     void OnHide() override { ++hidden; }
+};
+
+// A pool whose surface is at a given world height.
+class FakeWater : public Game::ObsBase, public Game::ICatWater {
+public:
+    float surface = 0;
+    std::string GetObsTag() const override { return Game::ObsConstant::WaterPoor; }
+    float GetPoorMaxY() const override { return surface; }
+};
+
+// A light beam of a given kind.
+class FakeShine : public Game::IShine {
+public:
+    Game::ShineType type = Game::ShineType::Kill;
+    Engine::Node* node = nullptr;
+    Game::ShineType GetShineType() const override { return type; }
+    void SetShineType(Game::ShineType t) override { type = t; }
+    float GetLightSize() const override { return 1; }
+    void SetLightSize(float) override {}
+    void SetConductivity(bool) override {}
+    bool HasConductivity() const override { return true; }
+    void SetLightState(bool) override {}
+    Engine::Node* GetShineNode() const override { return node; }
 };
 
 class CatTest : public CatFixture {
@@ -187,6 +211,19 @@ TEST_F(CatTest, DeathsReportTheirCause) {
              s->AddComponent<Game::Spikes>();
              input->X = 1;
          }},
+        {"WaterPoor",
+         [this] {
+             Node* n = Make("Pool", cat->GetNode()->Position().xy());
+             n->SetActive(false);
+             AddBox(n, {3, 4}, true);
+             n->AddComponent<FakeWater>()->surface = cat->GetNode()->Position().y + 1.5f;
+             n->SetActive(true);
+         }},
+        {"Shine",
+         [this] {
+             FakeShine shine;
+             cat->OnShineChange(&shine, nullptr, true);
+         }},
         {"wooden_box",
          [this] {
              Node* b = Make("Box", {3, 2.5f});
@@ -232,6 +269,30 @@ TEST_F(CatTest, FallingBoxKillsOnlyAGroundedCat) {
         StepSeconds(1.5);
         EXPECT_EQ(cat->IsDie(), c.dies) << c.what;
     }
+}
+
+TEST_F(CatTest, HarmlessWaterAndLight) {
+    ShowCatLevel();
+    Node* n = Make("Pool", cat->GetNode()->Position().xy());
+    n->SetActive(false);
+    AddBox(n, {3, 4}, true);
+    auto* water = n->AddComponent<FakeWater>();
+    water->surface = cat->GetNode()->Position().y + 1.0f;  // below the top of the cat's 1.1 collider
+    n->SetActive(true);
+    FakeShine light;
+    light.type = Game::ShineType::Default;
+    cat->OnShineChange(&light, nullptr, true);
+    light.type = Game::ShineType::Kill;
+    cat->OnShineChange(&light, nullptr, false);
+    StepSeconds(0.5);
+    EXPECT_FALSE(cat->IsDie());
+    auto* tin = Meet<TestTin>();
+    ASSERT_EQ(tin->eaten, 1) << "a cat resting for half a second still notices what appears around it";
+    water->surface += 5;
+    FixedSteps(2);
+    EXPECT_FALSE(cat->IsDie()) << "no drowning while the change effect shows";
+    StepSeconds(0.6);
+    EXPECT_TRUE(cat->IsDie()) << "the water is over its head now";
 }
 
 TEST_F(CatTest, DogsAndPiranhasBiteUnlessTheCatIsStrong) {
