@@ -238,6 +238,12 @@ void BaseRescue::OnSwitchPlayer() {
 
 void BaseRescue::AddPlayer(BasePlayer* player) {
     if (player && std::find(_players.begin(), _players.end(), player) == _players.end()) _players.push_back(player);
+    // A copy made in play was not below the root when the obstacle list was taken; without this
+    // it would keep running while the level is paused.
+    if (player)
+        for (ObsBase* o : player->GetNode()->GetComponentsInChildren<ObsBase>(true))
+            if (std::none_of(_obsList.begin(), _obsList.end(), [o](const Engine::Ref<ObsBase>& r) { return r == o; }))
+                _obsList.emplace_back(o);
     IgnorePlayersCollisions();
     if (_players.size() > 1)
         if (GameControl* gc = _gameControl.Get()) gc->FixSwitchRoleUi(true);

@@ -733,7 +733,7 @@ def make_number_field():
 def make_adorns():
     rng = Rng(4242)
     bubbles = []
-    for cx in (-1.6, 0.9, 2.4):
+    for cx in (-6.6, -4.1, -2.6):
         y = -1.6
         while y < 0.8:
             r = rng.range(0.12, 0.26)

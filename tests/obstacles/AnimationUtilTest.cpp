@@ -66,7 +66,7 @@ TEST_F(AnimationUtilTest, MissingClipCallsBackAtOnceAndOwnersAreIndependent) {
 
 TEST_F(AnimationUtilTest, FlipBookShowsOneChildAfterAnotherAndWraps) {
     Node* book = engine.GetScene().CreateNode("Book");
-    for (int i = 0; i < 3; ++i) book->CreateChild("F" + std::to_string(i));
+    for (const char* name : {"F0", "F1", "F2"}) book->CreateChild(name);
     auto shown = [&] {
         int which = -1, count = 0;
         for (size_t i = 0; i < book->ChildCount(); ++i)

@@ -1,7 +1,6 @@
 #include "tests/obstacles/ObsFixture.h"
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "engine/assets/TemplateAsset.h"
@@ -54,9 +53,10 @@ Node* ObsFixture::PlaceTemplate(const std::string& name, Vec2 pos, const std::fu
     };
     // The art it names as well: drawn sizes come from it (a spike row is spaced by its art).
     const std::string text = copy(key);
-    const std::regex shapeKey("\"([^\"]+\\.shape)\"");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), shapeKey); it != std::sregex_iterator(); ++it)
-        copy((*it)[1].str());
+    for (size_t end = text.find(".shape\""); end != std::string::npos; end = text.find(".shape\"", end + 1)) {
+        const size_t open = text.rfind('"', end);
+        if (open != std::string::npos) copy(text.substr(open + 1, end + 6 - open - 1));
+    }
     auto tpl = store->LoadNow<TemplateAsset>(key);
     // Built under a sleeping holder, so that nothing wakes before the setup has run.
     Node* holder = Root()->GetNode()->CreateChild("Holder");

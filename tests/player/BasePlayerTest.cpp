@@ -192,6 +192,11 @@ TEST_F(BasePlayerTest, LongPressCopiesOnceToTheRightWithoutTheMarker) {
     EXPECT_TRUE(controlUi.switchShown);
     ASSERT_EQ(door->players.size(), 1u);
     EXPECT_EQ(door->players[0].Get(), copy);
+
+    Root()->StopAllState();
+    EXPECT_FALSE(copy->isPlaying()) << "the copy pauses with the level";
+    Root()->RecoverAllState();
+    EXPECT_TRUE(copy->isPlaying());
 }
 
 TEST_F(BasePlayerTest, FlickMovesOffTheScreenThenDestroys) {
