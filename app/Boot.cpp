@@ -11,6 +11,7 @@
 #include "engine/core/SystemLanguage.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Input.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/input/InputService.h"
 #include "engine/log/Log.h"
@@ -25,14 +26,30 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/UiService.h"
+#include "bridge/NativeBridgeManager.h"
 #include "game/GameTypes.h"
+#include "game/catalogue/BuildConfig.h"
+#include "game/catalogue/LoadUtil.h"
+#include "game/play/GameStaticManager.h"
 #include "ui/MainUI.h"
+#include "ui/MessageManager.h"
+#include "ui/UIManager.h"
 
 namespace Torvane::App {
 
 using namespace Torvane::Engine;
 
 Boot::Boot(Options options) : options_(std::move(options)) {}
+
+void Boot::ResetProcessState() {
+    HomeUI::UIManager::Reset();
+    HomeUI::MessageManager::Reset();
+    Config::BuildConfig::ResetCatalogue();
+    Util::LoadUtil::Reset();
+    Manager::GameStaticManager::isReplay = false;
+    NativeBridge::NativeBridgeManager::SetDesktopBanner(0);
+    Engine::Input::Reset();
+}
 
 Boot::~Boot() = default;
 

@@ -19,6 +19,11 @@ public:
     explicit Boot(Options options);
     ~Boot();
 
+    // The game's static managers (UI registry, messages, catalogue, loads, replay flag, banner,
+    // input) live for a process. Tests and benchmarks that boot the game more than once call this
+    // between boots so that each is a fresh start.
+    static void ResetProcessState();
+
     // Installs the services and places the start scene (or, with --demo, the demo scene) in the
     // scene; with --level or --replay, sets up the level's run (LevelRun). False when the scene
     // cannot be loaded, the window cannot be opened or the replay cannot be read; the reason is

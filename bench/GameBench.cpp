@@ -30,20 +30,13 @@ std::filesystem::path ScratchData() {
     return p;
 }
 
-void ResetGameStatics() {
-    HomeUI::UIManager::Reset();
-    HomeUI::MessageManager::Reset();
-    Config::BuildConfig::ResetCatalogue();
-    Util::LoadUtil::Reset();
-}
-
 // From nothing to the first frame after which the catalogue has loaded: engine and services,
 // the start scene, and the frames the two catalogue loads take.
 void BM_StartupToCatalogueFrame(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
     const auto data = ScratchData();
     for (auto _ : state) {
-        ResetGameStatics();
+        App::Boot::ResetProcessState();
         App::Options o;
         o.headless = true;
         o.dataDir = data.string();
@@ -64,7 +57,7 @@ void BM_StartupToCatalogueFrame(benchmark::State& state) {
         boot.reset();
         state.ResumeTiming();
     }
-    ResetGameStatics();
+    App::Boot::ResetProcessState();
     std::filesystem::remove_all(data);
     Engine::Log::SetStderrEnabled(true);
 }

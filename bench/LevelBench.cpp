@@ -46,23 +46,13 @@ public:
     bool Draw(const Engine::DrawList&, Engine::Image*) override { return false; }
 };
 
-void ResetGameStatics() {
-    HomeUI::UIManager::Reset();
-    HomeUI::MessageManager::Reset();
-    Config::BuildConfig::ResetCatalogue();
-    Util::LoadUtil::Reset();
-    Manager::GameStaticManager::isReplay = false;
-    NativeBridge::NativeBridgeManager::SetDesktopBanner(0);
-    Engine::Input::Reset();
-}
-
 // One level booted as `torvane --headless --level CHAPTER:N` boots it, run until it plays and
 // for one settling second after (its opening trigger, the cat landing on the ground).
 class RunningLevel {
 public:
     // With `replay`, the replay starts as the level does and nothing settles first.
     RunningLevel(int chapterId, int number, const std::string& replay = "") : data_(ScratchData()) {
-        ResetGameStatics();
+        App::Boot::ResetProcessState();
         App::Options o;
         o.headless = true;
         o.dataDir = data_.string();
@@ -81,7 +71,7 @@ public:
     }
     ~RunningLevel() {
         boot_.reset();
-        ResetGameStatics();
+        App::Boot::ResetProcessState();
         std::error_code ec;
         std::filesystem::remove_all(data_, ec);
     }

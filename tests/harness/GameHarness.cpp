@@ -12,31 +12,19 @@
 
 namespace Torvane::Test {
 
-void GameHarness::ResetProcessState() {
-    // The game's static managers live for a process; each harness is a fresh start of the game.
-    HomeUI::UIManager::Reset();
-    HomeUI::MessageManager::Reset();
-    Config::BuildConfig::ResetCatalogue();
-    Util::LoadUtil::Reset();
-    Manager::GameStaticManager::isReplay = false;
-    NativeBridge::NativeBridgeManager::SetDesktopBanner(0);
-    Engine::Input::Reset();
-}
-
 GameHarness::GameHarness(Settings settings) : settings_(std::move(settings)) {
-    ResetProcessState();
+    App::Boot::ResetProcessState();
     receiver_ = Engine::Log::AddReceiver([this](const Engine::LogMessage& m) { log_.push_back(m); });
 }
 
 GameHarness::~GameHarness() {
     Engine::Log::RemoveReceiver(receiver_);
     boot_.reset();
-    ResetProcessState();
+    App::Boot::ResetProcessState();
     Engine::Screen::SetSize(1920, 1080);
 }
 
-bool GameHarness::Boot() {
-    Engine::Screen::SetSize(settings_.screenWidth, settings_.screenHeight);
+App::Options GameHarness::HeadlessOptions() const {
     App::Options o;
     o.headless = true;
     o.dataDir = data_.Path().string();
@@ -44,6 +32,12 @@ bool GameHarness::Boot() {
     o.contentDir = TORVANE_SOURCE_CONTENT;
     o.width = settings_.screenWidth;
     o.height = settings_.screenHeight;
+    return o;
+}
+
+bool GameHarness::Boot() {
+    Engine::Screen::SetSize(settings_.screenWidth, settings_.screenHeight);
+    App::Options o = HeadlessOptions();
     boot_ = std::make_unique<App::Boot>(o);
     if (!boot_->Start()) return false;
     if (auto* ui = MainUi()) {
@@ -58,13 +52,7 @@ bool GameHarness::Boot() {
 
 int GameHarness::RunReplay(int chapterId, int number, const std::string& replayFile, int maxFrames) {
     Engine::Screen::SetSize(settings_.screenWidth, settings_.screenHeight);
-    App::Options o;
-    o.headless = true;
-    o.dataDir = data_.Path().string();
-    o.lang = settings_.lang;
-    o.contentDir = TORVANE_SOURCE_CONTENT;
-    o.width = settings_.screenWidth;
-    o.height = settings_.screenHeight;
+    App::Options o = HeadlessOptions();
     o.levelChapter = chapterId;
     o.levelNumber = number;
     o.replay = replayFile;

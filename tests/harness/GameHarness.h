@@ -66,7 +66,7 @@ public:
     const ScratchDir& DataDir() const { return data_; }
 
 private:
-    static void ResetProcessState();
+    App::Options HeadlessOptions() const;
 
     Settings settings_;
     ScratchDir data_;
