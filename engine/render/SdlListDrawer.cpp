@@ -168,6 +168,29 @@ SDL_Texture* SdlListDrawer::TintedTexture(const Image& image, CachedTexture& e, 
     return e.tinted;
 }
 
+void SdlListDrawer::SetClip(const SDL_Rect* clip) {
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+    SDL_RenderSetClipRect(renderer_, clip);
+}
+
+void SdlListDrawer::FillOpaque(const SDL_Rect& rect, SDL_Color c) {
+    if (!surface_ || SDL_MUSTLOCK(surface_) || surface_->format->BytesPerPixel != 4) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &rect);
+        return;
+    }
+    SDL_Rect bounds{0, 0, surface_->w, surface_->h}, r;
+    if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return;
+    if (!SDL_IntersectRect(&rect, &bounds, &r)) return;
+    SDL_RenderFlush(renderer_);  // what SDL still holds must land first
+    const Uint32 pixel = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
+    auto* row = static_cast<Uint8*>(surface_->pixels) + static_cast<size_t>(r.y) * surface_->pitch +
+                static_cast<size_t>(r.x) * 4;
+    for (int y = 0; y < r.h; ++y, row += surface_->pitch) std::fill_n(reinterpret_cast<Uint32*>(row), r.w, pixel);
+}
+
 void SdlListDrawer::FlushPending() {
     if (vertices_.empty()) return;
     if (!pendingTexture_) SDL_SetRenderDrawBlendMode(renderer_, pendingBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -230,9 +253,13 @@ void SdlListDrawer::DrawSoftBatch(const DamageTracker::Batch& b, SDL_Texture* te
             const SDL_Color& c = v[i].color;
             if (c.a > 0 && visible(i, 6) && AxisRect(v, t0, t1, rect) && rect.w > 0 && rect.h > 0) {
                 FlushPending();
-                SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRect(renderer_, &rect);
+                if (c.a == 255) {
+                    FillOpaque(rect, c);
+                } else {
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                    SDL_RenderFillRect(renderer_, &rect);
+                }
             }
             t += 2;
             continue;
@@ -299,30 +326,24 @@ void SdlListDrawer::DrawSoftware(const DrawList& list, bool full) {
     bool partial = incremental_ && !full && damage_.Damage(areas);
     if (!partial) {
         areas.assign(1, SDL_Rect{0, 0, f.width, f.height});
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, f.clear.r, f.clear.g, f.clear.b, 255);
-        SDL_RenderClear(renderer_);
+        SetClip(nullptr);
+        FillOpaque(areas[0], f.clear);
     }
     for (const SDL_Rect& area : areas) {
         if (partial) {
-            SDL_RenderSetClipRect(renderer_, &area);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, f.clear.r, f.clear.g, f.clear.b, 255);
-            SDL_RenderFillRect(renderer_, &area);
+            SetClip(&area);
+            FillOpaque(area, f.clear);
         }
         for (const DamageTracker::Batch& b : f.batches) {
             SDL_Rect clip = area;
             if (b.clip.w > 0 && b.clip.h > 0 && !SDL_IntersectRect(&b.clip, &area, &clip)) continue;
-            if (partial || b.clip.w > 0)
-                SDL_RenderSetClipRect(renderer_, &clip);
-            else
-                SDL_RenderSetClipRect(renderer_, nullptr);
+            SetClip(partial || b.clip.w > 0 ? &clip : nullptr);
             SDL_Texture* texture = b.image ? TextureFor(b.image) : nullptr;
             if (b.image && !texture) continue;
             DrawSoftBatch(b, texture, partial ? &area : nullptr);
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
     damage_.Commit();
 }
 

@@ -26,6 +26,10 @@ public:
     // pixels, much faster), and its own rectangle guessing is kept away from other triangles.
     explicit SdlListDrawer(SDL_Renderer* renderer, bool software = false)
         : renderer_(renderer), software_(software), fillRects_(software) {}
+    // The surface a software renderer draws on, when the caller owns it: opaque fills and the
+    // clear are then written straight into it. SDL fills with non-temporal stores, which push
+    // the frame out of the cache just before the blended drawing that follows reads it back.
+    void SetTargetSurface(SDL_Surface* surface) { surface_ = software_ ? surface : nullptr; }
     // Off: every triangle is drawn as a triangle (tests compare the two).
     void SetFillRects(bool on) { fillRects_ = on && software_; }
     ~SdlListDrawer();
@@ -62,9 +66,16 @@ private:
     // Draws the recorded batch; with `cull`, only what may touch that rectangle.
     void DrawSoftBatch(const DamageTracker::Batch& batch, SDL_Texture* texture, const SDL_Rect* cull);
     void FlushPending();
+    // Sets the renderer's clip rectangle (null: none) and remembers it for direct fills.
+    void SetClip(const SDL_Rect* clip);
+    // An opaque fill of `rect` (cut to the clip), in the surface when there is one.
+    void FillOpaque(const SDL_Rect& rect, SDL_Color c);
     static void DestroyEntry(CachedTexture& entry);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Rect clip_{0, 0, 0, 0};
+    bool clipped_ = false;
     bool software_;
     bool fillRects_;
     bool incremental_ = false;

@@ -25,6 +25,7 @@ void SoftwareBackend::Create() {
         return;
     }
     drawer_ = std::make_unique<SdlListDrawer>(renderer_, true);
+    drawer_->SetTargetSurface(surface_);
     drawer_->SetFillRects(fillRects_);
     drawer_->SetIncremental(incremental_);
 }
