@@ -131,6 +131,10 @@ TEST(SoftwareFrame, FilledRectanglesMatchTheirTriangles) {
         list.AddQuad({x + f + 1.3f, 41.7f}, {5.5f, 7.2f}, {0, 0, 1, 0.5f});  // blended
         x += 15;
     }
+    // Cut by a batch's clip, and by the target's edges.
+    const float clip[4] = {10.5f, 50, 40, 6};
+    list.AddQuad({4, 48}, {80, 12}, {1, 1, 0, 1}, nullptr, clip);
+    list.AddQuad({-20, 55}, {200, 30}, {0.2f, 0.4f, 0.8f, 1});
     Image fast, slow;
     SoftwareBackend a(97, 61), b(97, 61);
     b.SetFillRects(false);  // every quad as two triangles
