@@ -191,6 +191,77 @@ void SdlListDrawer::FillOpaque(const SDL_Rect& rect, SDL_Color c) {
     for (int y = 0; y < r.h; ++y, row += surface_->pitch) std::fill_n(reinterpret_cast<Uint32*>(row), r.w, pixel);
 }
 
+bool SdlListDrawer::FillOpaqueTriangle(const SDL_Vertex* v) {
+    if (!surface_ || SDL_MUSTLOCK(surface_) || surface_->format->BytesPerPixel != 4) return false;
+    const SDL_Color c = v[0].color;
+    if (!SameColor(c, v[1].color) || !SameColor(c, v[2].color)) return false;
+    // SDL's rule: corners cut to whole pixels, pixels taken by their centres, edges by the
+    // top-left rule; worked here in half pixels so that the centres are whole numbers.
+    int px[3], py[3];
+    for (int k = 0; k < 3; ++k) {
+        px[k] = static_cast<int>(v[k].position.x) * 2;
+        py[k] = static_cast<int>(v[k].position.y) * 2;
+    }
+    auto cross = [&](int a, int b, int x, int y) {
+        return (px[b] - px[a]) * (y - py[a]) - (py[b] - py[a]) * (x - px[a]);
+    };
+    const int area = cross(0, 1, px[2], py[2]);
+    if (area == 0) return true;  // SDL draws nothing either
+    const bool clockwise = area > 0;
+    auto topLeft = [&](int a, int b) {
+        if (clockwise) return (py[a] == py[b] && px[a] < px[b]) || py[b] < py[a];
+        return (py[a] == py[b] && px[b] < px[a]) || py[a] < py[b];
+    };
+    const int minX = std::min({px[0], px[1], px[2]}), maxX = std::max({px[0], px[1], px[2]});
+    const int minY = std::min({py[0], py[1], py[2]}), maxY = std::max({py[0], py[1], py[2]});
+    SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+    if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return true;
+    if (!SDL_IntersectRect(&box, &bounds, &box)) return true;
+    // Edge e runs from corner a[e] to b[e]; a pixel is inside when every w + bias >= 0.
+    const int ea[3] = {1, 2, 0}, eb[3] = {2, 0, 1};
+    int w[3], stepX[3], stepY[3], bias[3];
+    const int sign = clockwise ? 1 : -1;
+    const int cx = box.x * 2 + 1, cy = box.y * 2 + 1;
+    for (int e = 0; e < 3; ++e) {
+        const int a = ea[e], b = eb[e];
+        w[e] = sign * cross(a, b, cx, cy);
+        stepX[e] = sign * -(py[b] - py[a]) * 2;  // one pixel is two half pixels
+        stepY[e] = sign * (px[b] - px[a]) * 2;
+        bias[e] = topLeft(a, b) ? 0 : -1;
+    }
+    FlushPending();
+    SDL_RenderFlush(renderer_);
+    const Uint32 pixel = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
+    auto* row = static_cast<Uint8*>(surface_->pixels) + static_cast<size_t>(box.y) * surface_->pitch;
+    for (int y = 0; y < box.h; ++y, row += surface_->pitch) {
+        // The span of x in [0, box.w) where w + stepX * x + bias >= 0 for every edge.
+        int x0 = 0, x1 = box.w;
+        for (int e = 0; e < 3 && x0 < x1; ++e) {
+            const int base = w[e] + stepX[e] * 0 + bias[e];
+            if (stepX[e] == 0) {
+                if (base < 0) x1 = x0;
+            } else if (stepX[e] > 0) {
+                // smallest x with base + s x >= 0
+                const int need = -base;
+                const int lo = need <= 0 ? 0 : (need + stepX[e] - 1) / stepX[e];
+                x0 = std::max(x0, lo);
+            } else {
+                // largest x with base - |s| x >= 0, plus one
+                if (base < 0) {
+                    x1 = x0;
+                } else {
+                    const int hi = base / -stepX[e] + 1;
+                    x1 = std::min(x1, hi);
+                }
+            }
+        }
+        if (x0 < x1) std::fill_n(reinterpret_cast<Uint32*>(row) + box.x + x0, x1 - x0, pixel);
+        for (int e = 0; e < 3; ++e) w[e] += stepY[e];
+    }
+    return true;
+}
+
 void SdlListDrawer::FlushPending() {
     if (vertices_.empty()) return;
     if (!pendingTexture_) SDL_SetRenderDrawBlendMode(renderer_, pendingBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -266,6 +337,10 @@ void SdlListDrawer::DrawSoftBatch(const DamageTracker::Batch& b, SDL_Texture* te
         }
         if (visible(i, 3)) {
             bool blend = v[i].color.a != 255 || v[i + 1].color.a != 255 || v[i + 2].color.a != 255;
+            if (!texture && !blend && FillOpaqueTriangle(&v[i])) {
+                ++t;
+                continue;
+            }
             if (!texture && blend != pendingBlend_) {
                 FlushPending();
                 pendingBlend_ = blend;

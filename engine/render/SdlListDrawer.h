@@ -70,6 +70,9 @@ private:
     void SetClip(const SDL_Rect* clip);
     // An opaque fill of `rect` (cut to the clip), in the surface when there is one.
     void FillOpaque(const SDL_Rect& rect, SDL_Color c);
+    // An opaque triangle of one colour written straight into the surface, with the pixels SDL's
+    // own triangles cover; false (nothing drawn) when that is not possible here.
+    bool FillOpaqueTriangle(const SDL_Vertex* v);
     static void DestroyEntry(CachedTexture& entry);
 
     SDL_Renderer* renderer_;
