@@ -238,7 +238,7 @@ bool SdlListDrawer::FillOpaqueTriangle(const SDL_Vertex* v) {
         // The span of x in [0, box.w) where w + stepX * x + bias >= 0 for every edge.
         int x0 = 0, x1 = box.w;
         for (int e = 0; e < 3 && x0 < x1; ++e) {
-            const int base = w[e] + stepX[e] * 0 + bias[e];
+            const int base = w[e] + bias[e];
             if (stepX[e] == 0) {
                 if (base < 0) x1 = x0;
             } else if (stepX[e] > 0) {

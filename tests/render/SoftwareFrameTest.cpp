@@ -5,14 +5,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlListDrawer.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -187,4 +190,69 @@ TEST(SoftwareFrame, TintedImagesFollowTheirTintAndTheirPixels) {
     ExpectNear(rgb(c, 5, 2), {0, 0, 0}, "cleared image, same tint");
     Image d = draw({1, 1, 1, 1});
     ExpectNear(rgb(d, 5, 2), {0, 0, 0}, "cleared image, untinted");
+}
+
+TEST(SoftwareFrame, OwnTriangleFillsMatchSdlsPixelForPixel) {
+    // Opaque triangles written straight into the surface against SDL's own: both windings,
+    // fractional and negative corners, shared edges, thin slivers, a batch clip, the target's
+    // edges, and a gradient (which SDL still draws).
+    const int w = 71, h = 53;
+    DrawList list;
+    list.width = w;
+    list.height = h;
+    list.clearColor = {0.1f, 0.1f, 0.1f, 1};
+    auto tri = [&](Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Color cc, const float* clip = nullptr) {
+        DrawVertex v[3] = {{a, ca, {}}, {b, cb, {}}, {c, cc, {}}};
+        int idx[3] = {0, 1, 2};
+        list.AddTriangles(v, 3, idx, 3, nullptr, clip);
+    };
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    // A fan around a fractional centre, every other colour: any crack or overlap shows.
+    const Vec2 centre{30.37f, 25.61f};
+    for (int k = 0; k < 12; ++k) {
+        float a0 = 0.5236f * static_cast<float>(k), a1 = 0.5236f * static_cast<float>(k + 1);
+        Vec2 p0{centre.x + 22.3f * std::cos(a0), centre.y + 19.7f * std::sin(a0)};
+        Vec2 p1{centre.x + 22.3f * std::cos(a1), centre.y + 19.7f * std::sin(a1)};
+        Color c = k % 2 ? red : green;
+        if (k % 3)
+            tri(centre, p0, p1, c, c, c);
+        else
+            tri(centre, p1, p0, c, c, c);  // the other winding
+    }
+    tri({-10.5f, -4.2f}, {12.9f, 3.3f}, {-2.1f, 60.7f}, blue, blue, blue);        // over the edges
+    tri({40.2f, 1.1f}, {70.9f, 1.6f}, {40.7f, 2.4f}, red, red, red);              // a sliver
+    tri({60.f, 10.f}, {60.f, 50.f}, {80.5f, 30.f}, green, green, green);           // past the right edge
+    const float clip[4] = {45.5f, 30, 12, 15};
+    tri({44.3f, 28.8f}, {66.6f, 44.4f}, {41.1f, 52.9f}, blue, blue, blue, clip);  // clipped
+    tri({5.f, 45.f}, {25.f, 40.f}, {15.f, 52.f}, red, green, blue);              // a gradient
+
+    auto render = [&](bool own) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+        std::vector<uint32_t> out;
+        if (r) {
+            {
+                SdlListDrawer drawer(r, true);
+                if (own) drawer.SetTargetSurface(s);
+                drawer.Draw(list, true);
+                SDL_RenderPresent(r);
+            }
+            const auto* px = static_cast<const uint8_t*>(s->pixels);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    uint32_t p;
+                    std::memcpy(&p, px + y * s->pitch + x * 4, 4);
+                    out.push_back(p | 0xFF000000u);
+                }
+            SDL_DestroyRenderer(r);
+        }
+        if (s) SDL_FreeSurface(s);
+        return out;
+    };
+    std::vector<uint32_t> own = render(true), sdl = render(false);
+    ASSERT_EQ(own.size(), static_cast<size_t>(w * h));
+    ASSERT_EQ(sdl.size(), own.size());
+    int differing = 0;
+    for (size_t i = 0; i < own.size(); ++i) differing += own[i] != sdl[i];
+    EXPECT_EQ(differing, 0);
 }
