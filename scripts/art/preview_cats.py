@@ -40,8 +40,8 @@ def main():
     children = [{"name": "Main Camera", "transform": {"position": [0, 0, -10]},
                  "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": a.background}]}]
     for r, row in enumerate(a.rows):
-        spec, _, row_scale = row.partition("@")
-        skel, clip = spec.split(":")
+        picked, _, row_scale = row.partition("@")
+        skel, clip = picked.split(":")
         scale = float(row_scale) if row_scale else a.scale
         key = skel if "/" in skel else "Cat/%s.skel" % skel
         duration = 1.0
