@@ -73,14 +73,20 @@ bool FirstHitIs(Vec2 origin, Vec2 dir, const Node* target, std::array<Engine::Ra
     return Cast(origin, dir, ObsUtil::kRayLength, buf) > 0 && IsHitOf(buf[0], target);
 }
 
+// Side rays start just outside the collider's left or right face.
+float SideRayX(const Frame& f, bool right) {
+    const float half = f.size.x / 2 + ObsUtil::kSkin;
+    return f.p.x + f.o.x + (right ? half : -half);
+}
+
 // The side probes share this: rays at the three heights, centre first.
 bool SideProbe(const Node* node, const Node* target, bool onlyCenter, bool right,
                std::array<Engine::RaycastHit2D, 3>& buf) {
     Frame f;
     if (!FrameOf(node, FirstCollider(node), f)) return false;
     const float k = ObsUtil::kSkin;
-    const float w = f.size.x, h = f.size.y;
-    const float x = right ? f.p.x + f.o.x + w / 2 + k : f.p.x + f.o.x - w / 2 - k;
+    const float h = f.size.y;
+    const float x = SideRayX(f, right);
     const Vec2 dir = right ? Vec2{1, 0} : Vec2{-1, 0};
     if (onlyCenter) return FirstHitIs({x, f.p.y + f.o.y + k}, dir, target, buf);
     const float ys[3] = {f.p.y + f.o.y + k, f.p.y - h / 2 + f.o.y + k, f.p.y + h / 2 + f.o.y - k};
@@ -94,8 +100,8 @@ Collider2D* SideCollider(const Node* node, float length, bool onlyCenter, bool r
     Frame f;
     if (!FrameOf(node, FirstCollider(node), f)) return nullptr;
     const float k = ObsUtil::kSkin;
-    const float w = f.size.x, h = f.size.y;
-    const float x = right ? f.p.x + f.o.x + w / 2 + k : f.p.x + f.o.x - w / 2 - k;
+    const float h = f.size.y;
+    const float x = SideRayX(f, right);
     const Vec2 dir = right ? Vec2{1, 0} : Vec2{-1, 0};
     const float top = right ? f.p.y + h / 2 + f.o.y * f.scale.y - k : f.p.y + h / 2 + f.o.y - k;
     const float ys[3] = {f.p.y + f.o.y + k, f.p.y - h / 2 + f.o.y + k, top};

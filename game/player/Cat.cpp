@@ -305,27 +305,17 @@ void Cat::DoAttack(Node* target, HomeUI::OnCallback callback) {
     });
 }
 
-void Cat::DoOpenHandler(Node* target) {
-    if (_isDie) return;
-    FixDirection(target);
-    StopSound();
-    BeginAnimation();
-    Engine::Ref<Cat> self(this);
-    Play(kLever, false, [self] {
-        if (Cat* me = self.Get()) {
-            me->_isAnimation = false;
-            me->OnIdleState();
-        }
-    });
-}
+void Cat::DoOpenHandler(Node* target) { DoWork(target, kLever); }
 
-void Cat::DoOpenMachine(Node* target) {
+void Cat::DoOpenMachine(Node* target) { DoWork(target, kMachine); }
+
+void Cat::DoWork(Node* target, const std::string& clip) {
     if (_isDie) return;
     FixDirection(target);
     StopSound();
     BeginAnimation();
     Engine::Ref<Cat> self(this);
-    Play(kMachine, false, [self] {
+    Play(clip, false, [self] {
         if (Cat* me = self.Get()) {
             me->_isAnimation = false;
             me->OnIdleState();

@@ -153,6 +153,8 @@ private:
     void StopSound();
     // A scripted animation takes over: control stops, and so does the run it interrupts.
     void BeginAnimation();
+    // A lever or a machine: face it, play `clip` once, then idle.
+    void DoWork(Engine::Node* target, const std::string& clip);
     void DoPush();
     void PlaceMarkers(float drawnHeight);
     Engine::SkeletonAnimation* PickSkeleton() const;

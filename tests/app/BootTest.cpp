@@ -4,22 +4,19 @@
 #include "app/Options.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "tests/support/ParseArgs.h"
 #include "tests/support/ScratchDir.h"
 
 using namespace Torvane::App;
+using Torvane::Test::ParseArgs;
 using Torvane::Test::ScratchDir;
 
 namespace {
 
-bool Parse(std::vector<const char*> args, Options& o, std::string& error) {
-    args.insert(args.begin(), "torvane");
-    return OptionParser::Parse(static_cast<int>(args.size()), args.data(), o, error);
-}
-
 TEST(OptionsTest, ReadsEveryOptionAndRefusesBadOnes) {
     Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--content=/c", "--data-dir", "/d", "--lang", "fr"}, o, error));
+    ASSERT_TRUE(ParseArgs({"--headless", "--frames", "120", "--content=/c", "--data-dir", "/d", "--lang", "fr"}, o, error));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.contentDir, "/c");
@@ -40,7 +37,7 @@ TEST(OptionsTest, ReadsEveryOptionAndRefusesBadOnes) {
     for (auto& b : bad) {
         Options x;
         std::string e;
-        EXPECT_FALSE(Parse(b.args, x, e)) << b.message;
+        EXPECT_FALSE(ParseArgs(b.args, x, e)) << b.message;
         EXPECT_NE(e.find(b.message), std::string::npos) << e;
     }
     EXPECT_NE(OptionParser::Usage("torvane").find("usage: torvane [--headless] [--frames N]"), std::string::npos);

@@ -5,24 +5,17 @@
 
 #include "app/Boot.h"
 #include "app/Options.h"
+#include "tests/support/ParseArgs.h"
 #include "tests/support/ScratchDir.h"
 
 using namespace Torvane::App;
+using Torvane::Test::ParseArgs;
 using Torvane::Test::ScratchDir;
-
-namespace {
-
-bool Parse(std::vector<const char*> args, Options& o, std::string& error) {
-    args.insert(args.begin(), "torvane");
-    return OptionParser::Parse(static_cast<int>(args.size()), args.data(), o, error);
-}
-
-}  // namespace
 
 TEST(DemoRunTest, ReadsTheDrawingOptions) {
     Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--demo", "--screenshot", "out.png", "--width", "800", "--height=600", "--fullscreen"}, o, error))
+    ASSERT_TRUE(ParseArgs({"--demo", "--screenshot", "out.png", "--width", "800", "--height=600", "--fullscreen"}, o, error))
         << error;
     EXPECT_TRUE(o.demo);
     EXPECT_EQ(o.screenshot, "out.png");
@@ -31,7 +24,7 @@ TEST(DemoRunTest, ReadsTheDrawingOptions) {
     EXPECT_TRUE(o.fullscreen);
     for (auto* bad : {"5", "99999", "wide"}) {
         Options x;
-        EXPECT_FALSE(Parse({"--width", bad}, x, error)) << bad;
+        EXPECT_FALSE(ParseArgs({"--width", bad}, x, error)) << bad;
         EXPECT_NE(error.find("--width needs a size"), std::string::npos) << error;
     }
 }
