@@ -31,9 +31,9 @@
 #include "game/catalogue/BuildConfig.h"
 #include "game/catalogue/LoadUtil.h"
 #include "game/play/GameStaticManager.h"
-#include "ui/MainUI.h"
-#include "ui/MessageManager.h"
-#include "ui/UIManager.h"
+#include "ui/main/MainUI.h"
+#include "ui/registry/MessageManager.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::App {
 

@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "game/play/BaseRescue.h"
 #include "game/play/IGameControl.h"
-#include "ui/MainUI.h"
-#include "ui/UIManager.h"
+#include "ui/main/MainUI.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::App {
 

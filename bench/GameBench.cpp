@@ -15,9 +15,9 @@
 #include "game/GameTypes.h"
 #include "game/catalogue/BuildConfig.h"
 #include "game/catalogue/LoadUtil.h"
-#include "ui/MainUI.h"
-#include "ui/MessageManager.h"
-#include "ui/UIManager.h"
+#include "ui/main/MainUI.h"
+#include "ui/registry/MessageManager.h"
+#include "ui/registry/UIManager.h"
 
 namespace {
 

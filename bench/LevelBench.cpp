@@ -30,8 +30,8 @@
 #include "game/play/BaseRescue.h"
 #include "game/play/GameStaticManager.h"
 #include "game/play/IGameControl.h"
-#include "ui/MessageManager.h"
-#include "ui/UIManager.h"
+#include "ui/registry/MessageManager.h"
+#include "ui/registry/UIManager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "bridge/LogUtil.h"
 #include "data/UIData.h"
-#include "ui/MessageManager.h"
+#include "ui/registry/MessageManager.h"
 
 namespace Torvane::NativeBridge {
 

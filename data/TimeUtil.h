@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "ui/OnCallback.h"
+#include "ui/registry/OnCallback.h"
 
 namespace Torvane::Util {
 

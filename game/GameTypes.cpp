@@ -33,7 +33,7 @@
 #include "game/player/ControlUI.h"
 #include "game/player/KeyboardInput.h"
 #include "game/player/VirtualJoystick.h"
-#include "ui/MainUI.h"
+#include "ui/main/MainUI.h"
 
 namespace Torvane::Game {
 

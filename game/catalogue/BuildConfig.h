@@ -16,7 +16,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/catalogue/LevelListBean.h"
 #include "game/catalogue/LevelResInfo.h"
-#include "ui/OnCallback.h"
+#include "ui/registry/OnCallback.h"
 
 namespace Torvane::Config {
 

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "game/play/IGameControl.h"
-#include "ui/UIManager.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::Game {
 

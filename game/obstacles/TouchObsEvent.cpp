@@ -6,7 +6,7 @@
 #include "bridge/LogUtil.h"
 #include "engine/core/Time.h"
 #include "game/play/IGameControl.h"
-#include "ui/UIManager.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::Game {
 

@@ -15,7 +15,7 @@
 #include "game/obstacles/TouchObsEvent.h"
 #include "game/play/BaseGame.h"
 #include "game/player/BasePlayer.h"
-#include "ui/OnCallback.h"
+#include "ui/registry/OnCallback.h"
 
 namespace Torvane::Engine {
 class AudioSource;

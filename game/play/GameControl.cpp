@@ -20,7 +20,7 @@
 #include "game/play/CameraUtil.h"
 #include "game/play/ILevelActors.h"
 #include "game/play/LevelPhysics.h"
-#include "ui/UIManager.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::Game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "game/catalogue/LevelInfo.h"
-#include "ui/OnCallback.h"
+#include "ui/registry/OnCallback.h"
 
 namespace Torvane::Engine {
 class TemplateAsset;

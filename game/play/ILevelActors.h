@@ -6,7 +6,7 @@
 
 #include "game/play/TriggerTypes.h"
 #include "game/player/CatColor.h"
-#include "ui/OnCallback.h"
+#include "ui/registry/OnCallback.h"
 
 namespace Torvane::Game {
 

@@ -22,7 +22,7 @@
 #include "game/player/BasePlayer.h"
 #include "game/player/CatColor.h"
 #include "game/player/ICatTargets.h"
-#include "ui/OnCallback.h"
+#include "ui/registry/OnCallback.h"
 
 namespace Torvane::Game {
 

@@ -11,7 +11,7 @@
 #include "game/play/IGameControl.h"
 #include "game/player/KeyboardInput.h"
 #include "game/player/VirtualJoystick.h"
-#include "ui/UIManager.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::Game {
 

@@ -16,7 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Sequence.h"
-#include "ui/IControlUi.h"
+#include "ui/registry/IControlUi.h"
 
 namespace Torvane::Engine {
 class Button;

@@ -4,7 +4,7 @@
 // (after checking the object's tag where the cat's rules name one).
 #include <cstdint>
 
-#include "ui/OnCallback.h"
+#include "ui/registry/OnCallback.h"
 
 namespace Torvane::Engine {
 class Node;

@@ -5,7 +5,7 @@
 #include "bridge/NativeBridgeManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
-#include "ui/MessageManager.h"
+#include "ui/registry/MessageManager.h"
 
 using namespace Torvane;
 using Util::LogUtil;

@@ -17,8 +17,8 @@
 #include "game/player/VirtualJoystick.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/support/ScratchDir.h"
-#include "ui/IMainUi.h"
-#include "ui/UIManager.h"
+#include "ui/registry/IMainUi.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::Test {
 namespace {

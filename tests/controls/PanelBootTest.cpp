@@ -7,7 +7,7 @@
 #include "game/player/ControlUI.h"
 #include "game/player/KeyboardInput.h"
 #include "tests/harness/GameHarness.h"
-#include "ui/UIManager.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::Test {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/catalogue/LoadUtil.h"
 #include "game/play/GameControl.h"
 #include "game/play/GameStaticManager.h"
-#include "ui/MessageManager.h"
-#include "ui/UIManager.h"
+#include "ui/registry/MessageManager.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::Test {
 

@@ -11,7 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "tests/support/ScratchDir.h"
-#include "ui/MainUI.h"
+#include "ui/main/MainUI.h"
 
 namespace Torvane::Game {
 class BaseRescue;

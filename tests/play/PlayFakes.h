@@ -13,8 +13,8 @@
 #include "game/play/TriggerEvent.h"
 #include "game/player/BasePlayer.h"
 #include "game/player/KeyboardInput.h"
-#include "ui/IControlUi.h"
-#include "ui/IMainUi.h"
+#include "ui/registry/IControlUi.h"
+#include "ui/registry/IMainUi.h"
 
 namespace Torvane::Test {
 

@@ -9,8 +9,8 @@
 #include "game/catalogue/LoadUtil.h"
 #include "game/catalogue/ResConfig.h"
 #include "game/play/LevelPhysics.h"
-#include "ui/MessageManager.h"
-#include "ui/UIManager.h"
+#include "ui/registry/MessageManager.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::Test {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "game/player/KeyboardInput.h"
-#include "ui/IControlUi.h"
-#include "ui/UIManager.h"
+#include "ui/registry/IControlUi.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::Game {
 

@@ -2,7 +2,7 @@
 // The control panel as the game controller, the level scripts and the main UI see it.
 #include "game/catalogue/LevelInfo.h"
 #include "game/player/CatColor.h"
-#include "ui/GuideType.h"
+#include "ui/registry/GuideType.h"
 
 namespace Torvane::Game {
 class KeyboardInput;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/IVideoRewarded.h"
+#include "ui/registry/IVideoRewarded.h"
 
 namespace Torvane::HomeUI {
 

@@ -1,4 +1,4 @@
-#include "ui/UIManager.h"
+#include "ui/registry/UIManager.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/catalogue/LevelInfo.h"
-#include "ui/IMainUi.h"
+#include "ui/registry/IMainUi.h"
 
 namespace Torvane::Game {
 class ControlUI;

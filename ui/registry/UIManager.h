@@ -6,9 +6,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
-#include "ui/IControlUi.h"
-#include "ui/IEscapeCallback.h"
-#include "ui/IMainUi.h"
+#include "ui/registry/IControlUi.h"
+#include "ui/registry/IEscapeCallback.h"
+#include "ui/registry/IMainUi.h"
 
 namespace Torvane::Game {
 class IGameControl;

@@ -1,4 +1,4 @@
-#include "ui/MessageManager.h"
+#include "ui/registry/MessageManager.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "ui/LevelLabel.h"
-#include "ui/MessageManager.h"
-#include "ui/UIManager.h"
-#include "ui/VideoTag.h"
+#include "ui/registry/LevelLabel.h"
+#include "ui/registry/MessageManager.h"
+#include "ui/registry/UIManager.h"
+#include "ui/registry/VideoTag.h"
 
 using namespace Torvane;
 using namespace Torvane::HomeUI;

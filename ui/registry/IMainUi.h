@@ -2,7 +2,7 @@
 // The main UI as the game controller, the control panel and the hint dialogs see it.
 #include <string>
 
-#include "ui/OnCallback.h"
+#include "ui/registry/OnCallback.h"
 
 namespace Torvane::Bean {
 struct TriggerEvent;

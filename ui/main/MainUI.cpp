@@ -1,4 +1,4 @@
-#include "ui/MainUI.h"
+#include "ui/main/MainUI.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@
 #include "game/play/LevelText.h"
 #include "game/play/TriggerEvent.h"
 #include "game/player/ControlUI.h"
-#include "ui/LevelLabel.h"
-#include "ui/UIManager.h"
+#include "ui/registry/LevelLabel.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::HomeUI {
 
