@@ -133,6 +133,7 @@ bool Boot::Start() {
         LevelRun::Settings run;
         run.chapterId = options_.levelChapter;
         run.levelNumber = options_.levelNumber;
+        run.levelResName = options_.levelResName;
         run.replayFile = options_.replay;
         run.exitOnResult = options_.exitOnResult;
         run_ = LevelRun::Create(*engine_, std::move(run), error_);

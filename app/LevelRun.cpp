@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "game/catalogue/BuildConfig.h"
 #include "game/play/BaseRescue.h"
 #include "game/play/IGameControl.h"
 #include "ui/main/MainUI.h"
@@ -23,8 +24,9 @@ std::unique_ptr<LevelRun> LevelRun::Create(Engine::Engine& engine, Settings sett
         }
         // The command line's level wins over the one the replay was recorded in.
         if (settings.chapterId < 0 && !script->Level().empty() &&
-            !OptionParser::ParseLevel(script->Level(), settings.chapterId, settings.levelNumber)) {
-            error = settings.replayFile + ": \"level\" must be CHAPTER:N (brain:3), not '" + script->Level() + "'";
+            !OptionParser::ParseLevel(script->Level(), settings.chapterId, settings.levelNumber, settings.levelResName)) {
+            error = settings.replayFile + ": \"level\" must be CHAPTER:N (brain:3) or CHAPTER:@FOLDER (brain:@006), not '" +
+                    script->Level() + "'";
             return nullptr;
         }
     }
@@ -56,6 +58,24 @@ void LevelRun::Fail(const std::string& why) {
     engine_.RequestQuit(kExitCannotStart);
 }
 
+std::string LevelRun::LevelName() const {
+    return settings_.levelResName.empty() ? std::to_string(settings_.levelNumber) : "@" + settings_.levelResName;
+}
+
+bool LevelRun::FindLevelNumber() {
+    if (settings_.levelResName.empty()) return true;
+    const Bean::LevelListBean* chapter = Config::BuildConfig::GetChapterBean(settings_.chapterId);
+    if (chapter)
+        for (size_t i = 0; i < chapter->levels.size(); ++i)
+            if (chapter->levels[i].resName == settings_.levelResName) {
+                settings_.levelNumber = static_cast<int>(i) + 1;
+                return true;
+            }
+    Log::Error("the level list of chapter " + std::to_string(settings_.chapterId) + " has no level in folder '" +
+               settings_.levelResName + "'");
+    return false;
+}
+
 void LevelRun::OnGameOver(bool success) {
     over_ = true;
     if (settings_.exitOnResult) engine_.RequestQuit(success ? kExitWon : kExitLost);
@@ -72,6 +92,7 @@ void LevelRun::OnFrame() {
         }
         requested_ = true;
         waitFrames_ = 0;
+        if (!FindLevelNumber()) return engine_.RequestQuit(kExitCannotStart);
         // The main UI says which level it lacks.
         if (!ui->LoadGameLevel(settings_.chapterId, settings_.levelNumber - 1)) engine_.RequestQuit(kExitCannotStart);
         return;
@@ -81,7 +102,7 @@ void LevelRun::OnFrame() {
     if (!playing_) {
         if (!level || !level->HasStarted()) {
             if (++waitFrames_ > kStartTimeoutFrames)
-                Fail("level " + std::to_string(settings_.levelNumber) + " of chapter " +
+                Fail("level " + LevelName() + " of chapter " +
                      std::to_string(settings_.chapterId) + " did not start");
             return;
         }

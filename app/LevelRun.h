@@ -20,6 +20,7 @@ public:
     struct Settings {
         int chapterId = -1;   // -1: take the level from the replay's "level"
         int levelNumber = 0;  // as the player counts it, from 1
+        std::string levelResName;  // the level by its folder name instead, when not empty
         std::string replayFile;
         bool exitOnResult = false;
     };
@@ -45,6 +46,7 @@ public:
     void OnGameOver(bool success);
 
     int ChapterId() const { return settings_.chapterId; }
+    // As the player counts it; 0 until a level named by its folder has been found in the list.
     int LevelNumber() const { return settings_.levelNumber; }
     bool ReplayStarted() const { return player_ && playing_; }
     bool ReplayFinished() const { return player_ && player_->Finished(); }
@@ -53,6 +55,10 @@ private:
     LevelRun(Engine::Engine& engine, Settings settings) : engine_(engine), settings_(std::move(settings)) {}
     void OnFrame();
     void Fail(const std::string& why);
+    // Turns a level named by its folder into its number in the chapter's list; false, with the
+    // reason logged, when the chapter does not list it.
+    bool FindLevelNumber();
+    std::string LevelName() const;
 
     Engine::Engine& engine_;
     Settings settings_;

@@ -60,10 +60,10 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v, std::string& e) { return ParseSize(v, o.height, "--height", e); }},
         {"--fullscreen", nullptr, "open the window fullscreen (F11 toggles)",
          [](Options& o, const std::string&, std::string&) { return o.fullscreen = true; }},
-        {"--level", "CHAPTER:N", "start level N (1 is the first) of CHAPTER (brain, plot, or a chapter id)",
+        {"--level", "CHAPTER:N", "start level N (1 is the first) of CHAPTER (brain, plot, or a chapter id); CHAPTER:@RES names it by its folder",
          [](Options& o, const std::string& v, std::string& e) {
-             if (OptionParser::ParseLevel(v, o.levelChapter, o.levelNumber)) return true;
-             e = "--level needs CHAPTER:N with CHAPTER brain, plot or an id and N from 1, not '" + v + "'";
+             if (OptionParser::ParseLevel(v, o.levelChapter, o.levelNumber, o.levelResName)) return true;
+             e = "--level needs CHAPTER:N or CHAPTER:@FOLDER with CHAPTER brain, plot or an id and N from 1, not '" + v + "'";
              return false;
          }},
         {"--replay", "FILE", "play the recorded input of FILE once the level runs (docs/replay-format.md)",
@@ -78,7 +78,7 @@ const std::vector<OptionSpec>& Specs() {
 
 }  // namespace
 
-bool OptionParser::ParseLevel(const std::string& text, int& chapterId, int& number) {
+bool OptionParser::ParseLevel(const std::string& text, int& chapterId, int& number, std::string& resName) {
     auto colon = text.find(':');
     if (colon == std::string::npos) return false;
     std::string chapter = text.substr(0, colon);
@@ -90,9 +90,22 @@ bool OptionParser::ParseLevel(const std::string& text, int& chapterId, int& numb
         id = 0;
     else if (!ParseInt(chapter, id) || id < 0)
         return false;
-    if (!ParseInt(text.substr(colon + 1), n) || n < 1) return false;
+    const std::string level = text.substr(colon + 1);
+    if (!level.empty() && level[0] == '@') {
+        // A folder name becomes part of asset keys: nothing but a plain name.
+        const std::string name = level.substr(1);
+        if (name.empty()) return false;
+        for (char ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '-') return false;
+        chapterId = id;
+        number = 0;
+        resName = name;
+        return true;
+    }
+    if (!ParseInt(level, n) || n < 1) return false;
     chapterId = id;
     number = n;
+    resName.clear();
     return true;
 }
 

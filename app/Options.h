@@ -18,6 +18,7 @@ struct Options {
     bool fullscreen = false;
     int levelChapter = -1;  // --level: chapter id (plot 0, brain 1); -1: start at home
     int levelNumber = 0;    // --level: the level as the player counts it (1 is the first)
+    std::string levelResName;  // --level CHAPTER:@RES: the level by its folder name instead
     std::string replay;     // --replay: recorded input to play once the level runs
     bool exitOnResult = false;  // exit when the level ends (exit codes in Boot.h)
     bool help = false;
@@ -27,9 +28,11 @@ class OptionParser {
 public:
     // Fills `out` from the arguments. False on a bad command line, with `error` saying why.
     static bool Parse(int argc, const char* const* argv, Options& out, std::string& error);
-    // "brain:3", "Plot:1", "1:12" -> chapter id and the level as the player counts it (from 1).
-    // False, leaving both untouched, for anything else.
-    static bool ParseLevel(const std::string& text, int& chapterId, int& number);
+    // "brain:3", "Plot:1", "1:12" -> chapter id and the level as the player counts it (from 1),
+    // `resName` emptied; "brain:@006" -> chapter id, `number` 0 and the level's folder name in
+    // `resName` (letters, digits, '_' and '-' only). False, leaving all three untouched, for
+    // anything else.
+    static bool ParseLevel(const std::string& text, int& chapterId, int& number, std::string& resName);
     // "usage: torvane [--headless] ..." and one line per option.
     static std::string Usage(const std::string& program);
 };

@@ -77,7 +77,7 @@ void BM_LevelTemplateLoadAndInstantiate(benchmark::State& state) {
         Engine::AssetStore& store = Engine::AssetStore::Install(*engine, o);
         Engine::Node* holder = engine->GetScene().CreateNode("GameTf");
         state.ResumeTiming();
-        auto tpl = store.LoadNow<Engine::TemplateAsset>("Brain_Lv/2/game.prefab");
+        auto tpl = store.LoadNow<Engine::TemplateAsset>("Brain_Lv/003/game.prefab");
         Engine::Node* level = Engine::Instantiate(tpl->Root(), holder);
         benchmark::DoNotOptimize(level);
         state.PauseTiming();

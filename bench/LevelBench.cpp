@@ -117,9 +117,8 @@ void BM_LevelFrame(benchmark::State& state, int chapterId, int number) {
     Engine::Log::SetStderrEnabled(true);
 }
 
-std::string SolutionReplay(const std::string& chapter, int number) {
-    return std::string(TORVANE_SOURCE_CONTENT) + "/../tests/replays/" + chapter + "-" + std::to_string(number) +
-           ".solution.json";
+std::string SolutionReplay(const std::string& chapter, const std::string& resName) {
+    return std::string(TORVANE_SOURCE_CONTENT) + "/../tests/replays/" + chapter + "-" + resName + ".solution.json";
 }
 
 void BM_LevelPlayFrame(benchmark::State& state, int chapterId, int number, std::string replay) {
@@ -209,7 +208,7 @@ void BM_LevelBareBox2D(benchmark::State& state, int chapterId, int number) {
 
 std::string ChapterName(int chapterId) { return chapterId == 0 ? "plot" : chapterId == 1 ? "brain" : std::to_string(chapterId); }
 
-// One pair of benchmarks per level of the shipped catalogue ("LevelFrame/brain:3").
+// One set of benchmarks per level of the shipped catalogue, named by folder ("LevelFrame/brain:@003").
 bool RegisterShippedLevels() {
     std::ifstream in(std::string(TORVANE_SOURCE_CONTENT) + "/Assets/Modules/Config/LevelConfigAsset_b.asset");
     Engine::Json doc = Engine::Json::parse(in, nullptr, false);
@@ -219,12 +218,13 @@ bool RegisterShippedLevels() {
         int number = 0;
         for (size_t i = 0; i < chapter["levels"].size(); ++i) {
             ++number;
-            const std::string name = ChapterName(id) + ":" + std::to_string(number);
+            const std::string resName = chapter["levels"][i].value("resName", "");
+            const std::string name = ChapterName(id) + ":@" + resName;
             benchmark::RegisterBenchmark(("LevelFrame/" + name).c_str(), BM_LevelFrame, id, number)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("LevelBareBox2D/" + name).c_str(), BM_LevelBareBox2D, id, number)
                 ->Unit(benchmark::kMicrosecond);
-            const std::string replay = SolutionReplay(ChapterName(id), number);
+            const std::string replay = SolutionReplay(ChapterName(id), resName);
             if (std::filesystem::exists(replay))
                 benchmark::RegisterBenchmark(("LevelPlayFrame/" + name).c_str(), BM_LevelPlayFrame, id, number, replay)
                     ->Unit(benchmark::kMillisecond)

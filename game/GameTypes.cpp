@@ -4,11 +4,11 @@
 #include "bridge/HandleLogManager.h"
 #include "bridge/NativeBridgeManager.h"
 #include "game/catalogue/BuildConfig.h"
-#include "game/levels/BrainLv5.h"
-#include "game/levels/BrainLv6.h"
+#include "game/levels/BrainLv10.h"
 #include "game/obstacles/ObsBase.h"
 #include "game/obstacles/ObsBindBase.h"
 #include "game/obstacles/ObsRigidbodyBase.h"
+#include "game/obstacles/PinchScale.h"
 #include "game/obstacles/catalogue/danger/DieArea.h"
 #include "game/obstacles/catalogue/danger/Spikes.h"
 #include "game/obstacles/catalogue/danger/SpikesGroup.h"
@@ -51,11 +51,11 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<ControlUI>("ControlUI");
     registry.Register<VirtualJoystick>("VirtualJoystick");
     registry.Register<HomeUI::MainUI>("MainUI");
-    registry.Register<BrainLv5>("BrainLv5");
-    registry.Register<BrainLv6>("BrainLv6");
+    registry.Register<BrainLv10>("BrainLv10");
     registry.Register<ObsBase>("ObsBase");
     registry.Register<ObsBindBase>("ObsBindBase");
     registry.Register<ObsRigidbodyBase>("ObsRigidbodyBase");
+    registry.Register<PinchScale>("PinchScale");
     registry.Register<WarnArea>("WarnArea");
     registry.Register<DieArea>("DieArea");
     registry.Register<Spikes>("Spikes");

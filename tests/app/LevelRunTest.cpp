@@ -24,6 +24,7 @@ TEST(LevelRunTest, ExitCodesWhenTheLevelDoesNotEndItself) {
     // A replay that stops the cat still: nothing in it wins, and it is over after 0.2 s.
     const std::string shortReplay = write("short.json", R"({"end": 0.2, "events": [{"t": 0, "key": "Escape", "action": "up"}]})");
     const std::string named = write("named.json", R"({"level": "brain:99", "events": []})");
+    const std::string namedFolder = write("folder.json", R"({"level": "brain:@999", "events": []})");
     const std::string unnamed = write("unnamed.json", R"({"events": []})");
     const std::string badLevel = write("badlevel.json", R"({"level": "cats", "events": []})");
     const std::string broken = write("broken.json", R"({"events": [{"t": 1, "action": "fly"}]})");
@@ -38,6 +39,7 @@ TEST(LevelRunTest, ExitCodesWhenTheLevelDoesNotEndItself) {
         {"the replay ends before the level", 1, 1, shortReplay, 20 * 120, LevelRun::kExitUnfinished},
         {"the frame budget ends before the level", 1, 1, "", 30, LevelRun::kExitUnfinished},
         {"a level the catalogue lacks", 1, 99, "", 20 * 120, LevelRun::kExitCannotStart},
+        {"a replay that names a folder the catalogue lacks", -1, 0, namedFolder, 20 * 120, LevelRun::kExitCannotStart},
         {"a replay that names a level the catalogue lacks", -1, 0, named, 20 * 120, LevelRun::kExitCannotStart},
         {"a replay without a level and no --level", -1, 0, unnamed, 20 * 120, LevelRun::kExitCannotStart},
         {"a replay whose level is not CHAPTER:N", -1, 0, badLevel, 20 * 120, LevelRun::kExitCannotStart},
@@ -53,17 +55,19 @@ TEST(LevelRunTest, ExitCodesWhenTheLevelDoesNotEndItself) {
 TEST(LevelRunTest, ReplayOptionAndTheLevelItNames) {
     Options o;
     std::string error;
-    const char* argv[] = {"torvane", "--replay", "tests/replays/brain-1.solution.json"};
+    const char* argv[] = {"torvane", "--replay", "tests/replays/brain-002.solution.json"};
     ASSERT_TRUE(OptionParser::Parse(3, argv, o, error)) << error;
-    EXPECT_EQ(o.replay, "tests/replays/brain-1.solution.json");
+    EXPECT_EQ(o.replay, "tests/replays/brain-002.solution.json");
     const char* empty[] = {"torvane", "--replay="};
     EXPECT_FALSE(OptionParser::Parse(2, empty, o, error));
 
     int chapter = -1, number = 0;
-    EXPECT_TRUE(OptionParser::ParseLevel("Brain:3", chapter, number));
+    std::string resName = "x";
+    EXPECT_TRUE(OptionParser::ParseLevel("Brain:3", chapter, number, resName));
     EXPECT_EQ(chapter, 1);
     EXPECT_EQ(number, 3);
-    EXPECT_FALSE(OptionParser::ParseLevel("plot:0", chapter, number));
+    EXPECT_EQ(resName, "");
+    EXPECT_FALSE(OptionParser::ParseLevel("plot:0", chapter, number, resName));
     EXPECT_EQ(number, 3) << "a refused level leaves the values alone";
 }
 

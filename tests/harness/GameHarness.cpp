@@ -51,10 +51,20 @@ bool GameHarness::Boot() {
 }
 
 int GameHarness::RunReplay(int chapterId, int number, const std::string& replayFile, int maxFrames) {
+    return RunReplay(chapterId, number, "", replayFile, maxFrames);
+}
+
+int GameHarness::RunReplay(int chapterId, const std::string& resName, const std::string& replayFile, int maxFrames) {
+    return RunReplay(chapterId, 0, resName, replayFile, maxFrames);
+}
+
+int GameHarness::RunReplay(int chapterId, int number, const std::string& resName, const std::string& replayFile,
+                           int maxFrames) {
     Engine::Screen::SetSize(settings_.screenWidth, settings_.screenHeight);
     App::Options o = HeadlessOptions();
     o.levelChapter = chapterId;
     o.levelNumber = number;
+    o.levelResName = resName;
     o.replay = replayFile;
     o.exitOnResult = true;
     o.frames = maxFrames;

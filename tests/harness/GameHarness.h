@@ -43,6 +43,8 @@ public:
     // Runs `torvane --headless --level CHAPTER:N --replay FILE --exit-on-result --frames F` in this
     // process (instead of Boot) and returns its exit code (App::LevelRun's codes).
     int RunReplay(int chapterId, int number, const std::string& replayFile, int maxFrames);
+    // The same for a level named by its folder ("006"), as --level brain:@006 names it.
+    int RunReplay(int chapterId, const std::string& resName, const std::string& replayFile, int maxFrames);
 
     // --- Input ---
     void KeyDown(Engine::KeyCode key) { Engine::Input::InjectKeyDown(key); }
@@ -67,6 +69,7 @@ public:
 
 private:
     App::Options HeadlessOptions() const;
+    int RunReplay(int chapterId, int number, const std::string& resName, const std::string& replayFile, int maxFrames);
 
     Settings settings_;
     ScratchDir data_;

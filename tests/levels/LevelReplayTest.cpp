@@ -1,9 +1,10 @@
 // Every level the catalogue ships is played through its recorded solution, as
-// `torvane --headless --level brain:N --replay tests/replays/brain-N.solution.json --exit-on-result`
-// does, and must be won; its naive replay (the obvious attempt that misses the level's trick), when
-// there is one, must not win. A shipped level without a solution fails here.
+// `torvane --headless --level brain:@RES --replay tests/replays/brain-RES.solution.json --exit-on-result`
+// does, and must be won; its naive replays (brain-RES.naive*.json: the obvious attempts that miss the
+// level's trick) must not win. A shipped level without a solution fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -49,8 +50,18 @@ std::vector<ShippedLevel> ShippedLevels() {
 
 fs::path ReplayDir() { return fs::path(TORVANE_TEST_DIR) / "replays"; }
 
-fs::path ReplayFile(const ShippedLevel& l, const char* kind) {
-    return ReplayDir() / (l.chapter + "-" + std::to_string(l.number) + "." + kind + ".json");
+fs::path SolutionFile(const ShippedLevel& l) { return ReplayDir() / (l.chapter + "-" + l.resName + ".solution.json"); }
+
+// brain-RES.naive.json, brain-RES.naive2.json, brain-RES.naive-jump.json, ... in name order.
+std::vector<fs::path> NaiveFiles(const ShippedLevel& l) {
+    std::vector<fs::path> out;
+    const std::string prefix = l.chapter + "-" + l.resName + ".naive";
+    for (const auto& entry : fs::directory_iterator(ReplayDir())) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind(prefix, 0) == 0 && file.size() > 5 && file.substr(file.size() - 5) == ".json") out.push_back(entry.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 // Two minutes of play is far beyond any replay; it only stops a run whose replay never ends.
@@ -60,24 +71,24 @@ class LevelReplayTest : public ::testing::TestWithParam<ShippedLevel> {};
 
 TEST_P(LevelReplayTest, SolutionWinsAndNaiveAttemptDoesNot) {
     const ShippedLevel& level = GetParam();
-    const fs::path solution = ReplayFile(level, "solution");
+    const fs::path solution = SolutionFile(level);
     ASSERT_TRUE(fs::exists(solution)) << "level " << level.chapter << ":" << level.number << " (" << level.resName
                                       << ") ships without a solution replay " << solution;
     {
         Torvane::Test::GameHarness h;
-        EXPECT_EQ(h.RunReplay(level.chapterId, level.number, solution.string(), kFrameBudget), LevelRun::kExitWon)
+        EXPECT_EQ(h.RunReplay(level.chapterId, level.resName, solution.string(), kFrameBudget), LevelRun::kExitWon)
             << solution << " should win (1: lost, 2: the replay ended first, 3: it did not start)";
     }
-    const fs::path naive = ReplayFile(level, "naive");
-    if (!fs::exists(naive)) return;
-    Torvane::Test::GameHarness h;
-    const int code = h.RunReplay(level.chapterId, level.number, naive.string(), kFrameBudget);
-    EXPECT_TRUE(code == LevelRun::kExitLost || code == LevelRun::kExitUnfinished)
-        << naive << " must play and not win, but exited " << code;
+    for (const fs::path& naive : NaiveFiles(level)) {
+        Torvane::Test::GameHarness h;
+        const int code = h.RunReplay(level.chapterId, level.resName, naive.string(), kFrameBudget);
+        EXPECT_TRUE(code == LevelRun::kExitLost || code == LevelRun::kExitUnfinished)
+            << naive << " must play and not win, but exited " << code;
+    }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<ShippedLevel>& info) {
-    return info.param.chapter + "_" + std::to_string(info.param.number);
+    return info.param.chapter + "_" + info.param.resName;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest, ::testing::ValuesIn(ShippedLevels()), CaseName);
@@ -85,13 +96,13 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest, ::testing::ValuesIn(ShippedLe
 TEST(LevelReplayFilesTest, EveryReplayBelongsToAShippedLevel) {
     const auto levels = ShippedLevels();
     ASSERT_FALSE(levels.empty()) << "the catalogue could not be read";
-    const std::regex name(R"(([a-z0-9]+)-([0-9]+)\.(solution|naive)\.json)");
+    const std::regex name(R"(([a-z0-9]+)-([0-9A-Za-z_]+)\.(solution|naive[0-9A-Za-z_-]*)\.json)");
     for (const auto& entry : fs::directory_iterator(ReplayDir())) {
         const std::string file = entry.path().filename().string();
         std::smatch m;
-        ASSERT_TRUE(std::regex_match(file, m, name)) << file << " is not CHAPTER-N.solution.json or CHAPTER-N.naive.json";
+        ASSERT_TRUE(std::regex_match(file, m, name)) << file << " is not CHAPTER-RES.solution.json or CHAPTER-RES.naive*.json";
         bool shipped = false;
-        for (const auto& l : levels) shipped = shipped || (l.chapter == m[1].str() && std::to_string(l.number) == m[2].str());
+        for (const auto& l : levels) shipped = shipped || (l.chapter == m[1].str() && l.resName == m[2].str());
         EXPECT_TRUE(shipped) << file << " replays a level the catalogue does not ship";
     }
 }

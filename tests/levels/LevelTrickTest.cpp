@@ -17,41 +17,46 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
     Torvane::Test::ScratchDir dir;
     struct Case {
         const char* what;
-        int level;
+        const char* level;  // the level's folder
         const char* events;
         int code;
     };
     const Case cases[] = {
         // Three taps, each held under 300 ms, open the door however slowly they follow each other.
-        {"three slow taps open the knock door", 1,
+        {"three slow taps open the knock door", "002",
          R"([{"t": 0.3, "action": "tap", "at": [2.6, -1.8], "count": 3, "interval": 0.8},
              {"t": 3.0, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitWon},
         // A press of 400 ms between taps starts the count again: tap, long press, tap, tap.
-        {"a long press between taps restarts the knock count", 1,
+        {"a long press between taps restarts the knock count", "002",
          R"([{"t": 0.3, "action": "tap", "at": [2.6, -1.8]},
              {"t": 0.6, "action": "longpress", "at": [2.6, -1.8], "duration": 0.4},
              {"t": 1.3, "action": "tap", "at": [2.6, -1.8], "count": 2},
              {"t": 2.0, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitUnfinished},
         // The blue cat reaching the door alone does not leave either.
-        {"one of two cats at the door is not enough, whichever", 2,
+        {"one of two cats at the door is not enough, whichever", "003",
          R"([{"t": 0.2, "key": "Tab", "action": "press"},
              {"t": 0.5, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitUnfinished},
         // A jump at 4 s restarts the five idle seconds: the door is still shut at 8 s.
-        {"a jump restarts the idle wait", 3,
+        {"a jump restarts the idle wait", "004",
          R"([{"t": 4.0, "key": "Space", "action": "press"},
              {"t": 8.0, "key": "RightArrow", "action": "down"}, {"t": 8.6, "key": "RightArrow", "action": "up"}])",
          LevelRun::kExitUnfinished},
         // The blue cat under the green scanner is not counted.
-        {"the blue cat does not pass the green scanner", 4,
+        {"the blue cat does not pass the green scanner", "005",
          R"([{"t": 0.3, "key": "Tab", "action": "press"}, {"t": 0.8, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitUnfinished},
         // Lifting the finger while the cat is under the row brings the spikes down on it.
-        {"lifting the finger with the cat under the spikes kills it", 6,
+        {"lifting the finger with the cat under the spikes kills it", "010",
          R"([{"t": 0.3, "action": "longpress", "at": [-0.5, -0.8], "duration": 2.3},
              {"t": 0.6, "key": "RightArrow", "action": "down"}, {"t": 2.3, "key": "RightArrow", "action": "up"}])",
+         LevelRun::kExitLost},
+        // Only a finger on the row itself holds it: one on the empty corridor below does not.
+        {"a finger on the floor under the spikes holds nothing", "010",
+         R"([{"t": 0.3, "action": "longpress", "at": [-0.5, -2.6], "duration": 6},
+             {"t": 0.6, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitLost},
     };
     int i = 0;
