@@ -31,6 +31,8 @@
 #include "game/catalogue/BuildConfig.h"
 #include "game/catalogue/LoadUtil.h"
 #include "game/play/GameStaticManager.h"
+#include "lang/GlobalManager.h"
+#include "lang/LangTextManager.h"
 #include "ui/main/MainUI.h"
 #include "ui/registry/MessageManager.h"
 #include "ui/registry/UIManager.h"
@@ -49,6 +51,8 @@ void Boot::ResetProcessState() {
     Manager::GameStaticManager::isReplay = false;
     NativeBridge::NativeBridgeManager::SetDesktopBanner(0);
     Engine::Input::Reset();
+    Res::LangTextManager::Reset();
+    Res::GlobalManager::manager->Destory();
 }
 
 Boot::~Boot() = default;

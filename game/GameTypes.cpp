@@ -33,6 +33,7 @@
 #include "game/player/ControlUI.h"
 #include "game/player/KeyboardInput.h"
 #include "game/player/VirtualJoystick.h"
+#include "lang/ResText.h"
 #include "ui/main/MainUI.h"
 
 namespace Torvane::Game {
@@ -52,6 +53,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<VirtualJoystick>("VirtualJoystick");
     registry.Register<HomeUI::MainUI>("MainUI");
     registry.Register<BrainLv10>("BrainLv10");
+    registry.Register<Res::ResText>("ResText");
     registry.Register<ObsBase>("ObsBase");
     registry.Register<ObsBindBase>("ObsBindBase");
     registry.Register<ObsRigidbodyBase>("ObsRigidbodyBase");

@@ -8,6 +8,7 @@
 #include "game/catalogue/LoadUtil.h"
 #include "game/catalogue/PathConstant.h"
 #include "game/catalogue/ResConfig.h"
+#include "lang/GlobalManager.h"
 
 namespace Torvane::Config {
 
@@ -30,10 +31,11 @@ void BuildConfig::Awake() {
     Engine::Time::SetTargetFrameRate(kFrameRate);
     _curLanguage = ChooseLanguage(_customizeLanguage);
     _curResVersionName = resVersionName;
+    Res::GlobalManager::manager->Init();
     ResConfig::InitRes();
 }
 
-void BuildConfig::OnDestroy() {}
+void BuildConfig::OnDestroy() { Res::GlobalManager::manager->Destory(); }
 
 void BuildConfig::InitData(HomeUI::OnCallback onCallback) {
     LoadListConfig([onCallback] {

@@ -1,0 +1,39 @@
+#pragma once
+// Binds the label of its node to a text key: the label shows the key's text in the current
+// language and follows every language announcement while it is on screen. An empty key leaves
+// the label's own text alone.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/catalogue/Language.h"
+#include "lang/OnLangCallback.h"
+
+namespace Torvane::Engine {
+class Label;
+}
+
+namespace Torvane::Res {
+
+class ResText : public Engine::Component, public OnLangCallback {
+public:
+    std::string ResName;
+
+    ~ResText() override;
+
+    static void Reflect(Engine::Reflector<ResText>& r) { r.Field("ResName", &ResText::ResName); }
+
+    void SetLabelKey(const std::string& key);
+    void OnLangChange(Config::Language lang) override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Refresh();
+    Engine::Label* label = nullptr;
+};
+
+}  // namespace Torvane::Res
