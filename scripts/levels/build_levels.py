@@ -2,15 +2,16 @@
 """Writes the generated files of the Brain chapter from its level modules:
 
 - content/Brain_Lv/<resName>/game.prefab, the level template of each module in brain/;
-- the title and hint of each level, under its keys text<P> / hint<P>, in the level's text.json
-  (the level's other texts there are written by hand and kept);
+- the title and hint of each level, under its keys text<P> / hint<P>, in the level language
+  tables content/Assets/Lang/Levels/<code>.json (one per language; a level's own text.json keeps
+  only its speech and guide texts, written by hand);
 - the scenery shapes in content/Brain_Lv/Deco/ (the shared ones and any a module adds);
 - the two catalogue assets in content/Assets/Modules/Config/, listing the levels by resName.
 
 A level is one module, scripts/levels/brain/l<resName>.py, with:
   RES    its folder name, three digits, one of the chapter's plan (levellib/plan.py);
   FLAG   a short label for the resource list (the game never reads it);
-  TITLE, HINT  {language code: text}, English at least;
+  TITLE, HINT  {language code: text} in each of the game's 16 languages (levellib/plan.py);
   build()  the level template (a dict);
   DECO   optional: {name: shapes} of scenery of its own.
 The designs are in docs/levels.md.
@@ -27,7 +28,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 
 from levellib import DECO, plan  # noqa: E402
-from levellib.output import write_catalogue, write_json, write_texts  # noqa: E402
+from levellib.output import write_catalogue, write_json, write_level_tables, write_texts  # noqa: E402
 
 
 def load_levels():
@@ -41,8 +42,14 @@ def load_levels():
         if module.RES != name[1:]:
             sys.exit("%s: RES is %r, the file name says %r" % (file, module.RES, name[1:]))
         plan.place(module.RES)  # refuses a number outside the plan
-        if "en" not in module.TITLE or "en" not in module.HINT:
-            sys.exit("%s: TITLE and HINT need an English text" % file)
+        for field in ("TITLE", "HINT"):
+            texts = getattr(module, field)
+            missing = [code for code in plan.LANGUAGES if not texts.get(code, "").strip()]
+            extra = sorted(set(texts) - set(plan.LANGUAGES))
+            if missing or extra:
+                sys.exit("%s: %s %s" % (file, field, "; ".join(
+                    part for part in ("lacks " + ", ".join(missing) if missing else "",
+                                      "has unknown languages " + ", ".join(extra) if extra else "") if part)))
         levels.append(module)
     return levels
 
@@ -65,7 +72,8 @@ def main():
         if root_type != (script or "RescueGame") and not (script and root_type == "RescueGame"):
             sys.exit("brain/l%s.py: the level root is %s; this number takes %s" % (m.RES, root_type, script or "RescueGame"))
         write_json(os.path.join(folder, "game.prefab"), template)
-        write_texts(os.path.join(folder, "text.json"), m.RES, m.TITLE, m.HINT)
+        write_texts(os.path.join(folder, "text.json"))
+    write_level_tables(ROOT, levels)
     write_catalogue(ROOT, levels)
 
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -49,6 +50,19 @@ TEST(LangTables, EveryLanguageHoldsTheSameLevelTexts) {
         EXPECT_TRUE(t.problems.empty()) << t.problems.front();
         EXPECT_EQ(Keys(t), english);
         for (auto& [k, v] : t.texts) EXPECT_FALSE(v.empty()) << k;
+    }
+}
+
+TEST(LangTables, EveryCatalogueLevelHasItsTitleAndHint) {
+    std::filesystem::path file = Engine::ContentRoot().Resolve("Assets/Modules/Config/LevelResAsset.asset");
+    std::ifstream in(file);
+    const nlohmann::json res = nlohmann::json::parse(in);
+    const LangTableFile english = ReadShipped(LangFileTable::LevelKey(Lang::English));
+    ASSERT_FALSE(res["_list"].empty());
+    for (const auto& level : res["_list"]) {
+        SCOPED_TRACE(level["resName"].get<std::string>());
+        EXPECT_TRUE(english.texts.count(level["title"].get<std::string>()));
+        EXPECT_TRUE(english.texts.count(level["tip"].get<std::string>()));
     }
 }
 

@@ -4,9 +4,42 @@ from levellib import (GROUND_TOP, LEFT_BANK_TOP, OBS, RIGHT_BANK_TOP, cat, deco,
 
 RES = "010"
 FLAG = "hold the spikes"
-TITLE = {"en": "Steady Finger", "fr": "Doigt ferme"}
-HINT = {"en": "Hold the spikes still with your finger while the cat walks underneath.",
-        "fr": "Retiens les pics avec ton doigt pendant que le chat passe dessous."}
+TITLE = {
+    "en": "Steady Finger",
+    "ar": "إصبع ثابت",
+    "de": "Ruhige Hand",
+    "es": "Pulso firme",
+    "fr": "Doigt ferme",
+    "id": "Jari mantap",
+    "it": "Mano ferma",
+    "ja": "動かない指",
+    "ko": "흔들림 없는 손가락",
+    "pt": "Dedo firme",
+    "ru": "Твёрдая рука",
+    "th": "นิ้วมั่นคง",
+    "tr": "Sabit parmak",
+    "vi": "Ngón tay vững",
+    "zh": "稳住手指",
+    "zh-Hant": "穩住手指",
+}
+HINT = {
+    "en": "Hold the spikes still with your finger while the cat walks underneath.",
+    "ar": "أمسك الأشواك بإصبعك بينما يمر القط من تحتها.",
+    "de": "Halte die Stacheln mit dem Finger fest, während die Katze darunter durchläuft.",
+    "es": "Sujeta los pinchos con el dedo mientras el gato pasa por debajo.",
+    "fr": "Retiens les pics avec ton doigt pendant que le chat passe dessous.",
+    "id": "Tahan duri dengan jarimu selagi kucing lewat di bawahnya.",
+    "it": "Tieni ferme le punte con il dito mentre il gatto passa sotto.",
+    "ja": "ネコが下を通るあいだ、指でトゲを押さえておこう。",
+    "ko": "고양이가 아래로 지나가는 동안 손가락으로 가시를 붙잡고 있으세요.",
+    "pt": "Segure os espinhos com o dedo enquanto o gato passa por baixo.",
+    "ru": "Придержи шипы пальцем, пока кошка проходит под ними.",
+    "th": "ใช้นิ้วกดหนามไว้ ขณะที่แมวเดินลอดข้างใต้",
+    "tr": "Kedi altından geçerken dikenleri parmağınla tut.",
+    "vi": "Giữ chặt hàng gai bằng ngón tay trong khi mèo đi qua bên dưới.",
+    "zh": "猫从下面走过时,用手指按住尖刺。",
+    "zh-Hant": "貓從下面走過時,用手指按住尖刺。",
+}
 
 BEAM_Y = -0.6       # underside of the beam the spikes hang from: tips at -1.0, above a walking cat
 CORRIDOR_X = -0.5   # centre of the spike row: its beam lies beyond a jump from the left bank

@@ -1,5 +1,5 @@
-"""Writers of the generated files: each level's template, the titles and hints in its texts, the
-scenery shapes and the two catalogue assets. Nothing here is edited by hand."""
+"""Writers of the generated files: each level's template, the level language tables (titles and
+hints), the scenery shapes and the two catalogue assets. Nothing here is edited by hand."""
 import json
 import os
 import re
@@ -7,6 +7,7 @@ import re
 from . import plan
 
 CONFIG_DIR = os.path.join("content", "Assets", "Modules", "Config")
+LEVEL_TABLE_DIR = os.path.join("content", "Assets", "Lang", "Levels")
 TEXT_KEY = re.compile(r"^(text|hint)\d+$")
 
 
@@ -22,25 +23,35 @@ def write_json(path, data, indent=1):
             f.write(text)
 
 
-def write_texts(path, res, title, hint):
-    """Puts the level's title and hint, in every language it has, under its keys into the level's
-    text.json, keeping the level's other texts (speech and guide texts, written by hand)."""
-    texts = {}
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            texts = json.load(f)
-    languages = list(texts) + [lang for lang in list(title) + list(hint) if lang not in texts]
+def write_texts(path):
+    """Clears the level's own text.json of titles and hints, which live in the language tables;
+    keeps its other texts (speech and guide texts, written by hand). A language left with nothing,
+    and a file left with nothing, go."""
+    if not os.path.exists(path):
+        return
+    with open(path, encoding="utf-8") as f:
+        texts = json.load(f)
     out = {}
-    for lang in languages:
-        own = {k: v for k, v in texts.get(lang, {}).items() if not TEXT_KEY.match(k)}
-        entry = {}
-        if lang in title:
-            entry[plan.title_key(res)] = title[lang]
-        if lang in hint:
-            entry[plan.hint_key(res)] = hint[lang]
-        entry.update(own)
-        out[lang] = entry
-    write_json(path, out, indent=2)
+    for lang, entries in texts.items():
+        own = {k: v for k, v in entries.items() if not TEXT_KEY.match(k)}
+        if own:
+            out[lang] = own
+    if out:
+        write_json(path, out, indent=2)
+    else:
+        os.remove(path)
+
+
+def write_level_tables(root, levels):
+    """content/Assets/Lang/Levels/<code>.json: every level's title and hint, under text<P> and
+    hint<P>, one file per language, in the order of the places."""
+    levels = sorted(levels, key=lambda m: plan.place(m.RES))
+    for code in plan.LANGUAGES:
+        table = {}
+        for m in levels:
+            table[plan.title_key(m.RES)] = m.TITLE[code]
+            table[plan.hint_key(m.RES)] = m.HINT[code]
+        write_json(os.path.join(root, LEVEL_TABLE_DIR, code + ".json"), table, indent=2)
 
 
 def write_catalogue(root, levels):

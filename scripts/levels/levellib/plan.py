@@ -12,6 +12,9 @@ SCRIPTED = ("001 007 010 013 016 017 019 021 022 023 024 026 027 029 030 031 034
 UNSCRIPTED = "002 003 004 005 006 008 009 011 012 014 015 018 020 025 028 032 033 035 042 053".split()
 
 PLAN = sorted(SCRIPTED + UNSCRIPTED)
+
+# The languages every title and hint is written in (the game's text tables).
+LANGUAGES = "en ar de es fr id it ja ko pt ru th tr vi zh zh-Hant".split()
 assert len(PLAN) == 57 and len(set(PLAN)) == 57
 
 
