@@ -26,6 +26,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/UiService.h"
+#include "bridge/BridgeCallLog.h"
+#include "bridge/EventReportManager.h"
 #include "bridge/NativeBridgeManager.h"
 #include "game/GameTypes.h"
 #include "game/catalogue/BuildConfig.h"
@@ -49,7 +51,9 @@ void Boot::ResetProcessState() {
     Config::BuildConfig::ResetCatalogue();
     Util::LoadUtil::Reset();
     Manager::GameStaticManager::isReplay = false;
-    NativeBridge::NativeBridgeManager::SetDesktopBanner(0);
+    NativeBridge::NativeBridgeManager::Reset();
+    NativeBridge::EventReportManager::ResetIds();
+    NativeBridge::BridgeCallLog::Close();
     Engine::Input::Reset();
     Res::LangTextManager::Reset();
     Res::GlobalManager::manager->Destory();
@@ -121,6 +125,13 @@ bool Boot::InstallRender() {
 bool Boot::Start() {
     engine_ = std::make_unique<Engine::Engine>();
     InstallServices();
+    NativeBridge::DesktopAds ads = NativeBridge::DesktopAds::Reward;
+    NativeBridge::NativeBridgeManager::ParseDesktopAds(options_.ads, ads);
+    NativeBridge::NativeBridgeManager::SetDesktopAds(ads);
+    if (!options_.bridgeLog.empty() && !NativeBridge::BridgeCallLog::Open(options_.bridgeLog, error_)) {
+        Log::Error(error_);
+        return false;
+    }
     if (!InstallRender()) return false;
     AssetStore& store = *engine_->Service<AssetStore>();
     const char* scene = options_.demo ? kDemoScene : kStartScene;

@@ -70,6 +70,19 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.replay = v, "--replay", e); }},
         {"--exit-on-result", nullptr, "exit when the level ends: 0 won, 1 lost, 2 the replay or --frames ran out first",
          [](Options& o, const std::string&, std::string&) { return o.exitOnResult = true; }},
+        {"--ads", "MODE",
+         "how adverts behave: reward (a video pays at once), none (never a video), message (pays by a phone-style "
+         "message one frame later)",
+         [](Options& o, const std::string& v, std::string& e) {
+             if (v == "reward" || v == "none" || v == "message") {
+                 o.ads = v;
+                 return true;
+             }
+             e = "--ads needs reward, none or message, not '" + v + "'";
+             return false;
+         }},
+        {"--bridge-log", "FILE", "write one JSON line per native-bridge call (name, arguments) to FILE",
+         [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.bridgeLog = v, "--bridge-log", e); }},
         {"--help", nullptr, "show this help",
          [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     };

@@ -21,6 +21,8 @@ struct Options {
     std::string levelResName;  // --level CHAPTER:@RES: the level by its folder name instead
     std::string replay;     // --replay: recorded input to play once the level runs
     bool exitOnResult = false;  // exit when the level ends (exit codes in Boot.h)
+    std::string ads = "reward";  // --ads: how the desktop's adverts behave (reward, none, message)
+    std::string bridgeLog;       // --bridge-log: one JSON line per native-bridge call written here
     bool help = false;
 };
 

@@ -63,6 +63,9 @@ public:
 
     static bool IsReportEvent(const std::string& key);
     static void SetEventReport(const std::string& key);
+    // Counters of analytics (the paid-out rewarded videos), 0 until saved.
+    static int32_t GetEventCount(const std::string& key) { return GetInt(key, 0); }
+    static void SaveEventCount(const std::string& key, int32_t count) { SetInt(key, count); }
 
 private:
     static int32_t GetInt(const std::string& srcKey, int32_t defaultValue);
