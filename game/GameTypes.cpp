@@ -5,6 +5,8 @@
 #include "bridge/NativeBridgeManager.h"
 #include "game/catalogue/BuildConfig.h"
 #include "game/levels/BrainLv10.h"
+#include "game/levels/guide/GuideAnimation.h"
+#include "game/levels/guide/GuideArrow.h"
 #include "game/obstacles/ObsBase.h"
 #include "game/obstacles/ObsBindBase.h"
 #include "game/obstacles/ObsRigidbodyBase.h"
@@ -34,6 +36,12 @@
 #include "game/player/KeyboardInput.h"
 #include "game/player/VirtualJoystick.h"
 #include "lang/ResText.h"
+#include "ui/home/ChapterItem.h"
+#include "ui/home/HomeItem.h"
+#include "ui/home/HomeList.h"
+#include "ui/home/HomePage.h"
+#include "ui/home/PageView.h"
+#include "ui/home/SupportUs.h"
 #include "ui/main/MainUI.h"
 
 namespace Torvane::Game {
@@ -54,6 +62,14 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<HomeUI::MainUI>("MainUI");
     registry.Register<BrainLv10>("BrainLv10");
     registry.Register<Res::ResText>("ResText");
+    registry.Register<HomeUI::HomePage>("HomePage");
+    registry.Register<HomeUI::HomeList>("HomeList");
+    registry.Register<HomeUI::ChapterItem>("ChapterItem");
+    registry.Register<HomeUI::HomeItem>("HomeItem");
+    registry.Register<HomeUI::PageView>("PageView");
+    registry.Register<HomeUI::SupportUs>("SupportUs");
+    registry.Register<GuideArrow>("GuideArrow");
+    registry.Register<GuideAnimation>("GuideAnimation");
     registry.Register<ObsBase>("ObsBase");
     registry.Register<ObsBindBase>("ObsBindBase");
     registry.Register<ObsRigidbodyBase>("ObsRigidbodyBase");

@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -120,8 +121,22 @@ bool ScrollView::ScreenToView(Vec2 screen, Vec2& out) const {
 
 void ScrollView::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
 
+bool ScrollView::PassDragUp(PointerEventData& e) {
+    const Vec2 d = e.position - e.pressPosition;
+    const bool alongX = std::fabs(d.x) >= std::fabs(d.y);
+    if (alongX ? horizontal : vertical) return false;
+    Node* parent = EventSystem::FindHandler<IBeginDragHandler>(GetNode()->Parent());
+    if (!parent) return false;
+    e.pointerDrag.Reset(parent);
+    EventSystem::Execute<IInitializePotentialDragHandler>(parent, [&](IInitializePotentialDragHandler& h) {
+        h.OnInitializePotentialDrag(e);
+    });
+    EventSystem::Execute<IBeginDragHandler>(parent, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+    return true;
+}
+
 void ScrollView::OnBeginDrag(PointerEventData& e) {
-    if (!CanDrag() || dragging_) return;
+    if (dragging_ || PassDragUp(e) || !CanDrag()) return;
     // From the press point, so the content keeps to the finger across the drag threshold.
     if (!ScreenToView(e.pressPosition, pointerStart_)) return;
     contentStart_ = content->AnchoredPosition();

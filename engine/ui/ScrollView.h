@@ -4,7 +4,9 @@
 // inertia (the speed decays by `decelerationRate` per second), and is held within the viewport
 // either at once (clamped) or by springing back after an overscroll (elastic, with rubber-band
 // resistance while dragged). Positions are canvas units; velocity is canvas units per second.
-// Time is unscaled, so lists scroll while the game is paused.
+// Time is unscaled, so lists scroll while the game is paused. A drag that starts along an axis
+// this view does not scroll goes to the next drag handler above it (a vertical list inside a
+// horizontal pager: swipes sideways turn the page, swipes up and down scroll the list).
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/PointerHandlers.h"
@@ -77,6 +79,8 @@ public:
 private:
     RectTransform* View() const;
     bool CanDrag() const;
+    // Hands the drag to the handler above when it starts along an axis this view does not scroll.
+    bool PassDragUp(PointerEventData& e);
     // How far the content must move (viewport units) so that, moved by `delta`, it is in bounds.
     Vec2 CalculateOffset(Vec2 delta);
     void SetContentPosition(Vec2 anchored);

@@ -1,0 +1,35 @@
+#include "ui/home/SupportUs.h"
+
+#include "bridge/NativeBridgeManager.h"
+#include "engine/ui/Button.h"
+#include "ui/registry/LevelLabel.h"
+#include "ui/registry/VideoTag.h"
+
+namespace Torvane::HomeUI {
+
+using NativeBridge::NativeBridgeManager;
+
+void SupportUs::Reflect(Engine::Reflector<SupportUs>& r) {
+    r.Field("_supportButton", &SupportUs::_supportButton);
+    r.Field("_rateButton", &SupportUs::_rateButton);
+}
+
+void SupportUs::Awake() {
+    Engine::Ref<SupportUs> self(this);
+    if (Engine::Button* b = _supportButton.Get())
+        b->onClick.AddListener([self] {
+            if (SupportUs* me = self.Get()) me->ClickSupport();
+        });
+    if (Engine::Button* b = _rateButton.Get())
+        b->onClick.AddListener([self] {
+            if (SupportUs* me = self.Get()) me->ClickReminder();
+        });
+}
+
+void SupportUs::ClickSupport() {
+    NativeBridgeManager::ShowVideo(VideoTag::TagChapterSupport, "approve", "Stage", LevelLabel::NoLevel, LevelLabel::NoLevel);
+}
+
+void SupportUs::ClickReminder() { NativeBridgeManager::ShowRate(); }
+
+}  // namespace Torvane::HomeUI
