@@ -7,6 +7,14 @@
 #include "game/levels/BrainLv10.h"
 #include "game/levels/guide/GuideAnimation.h"
 #include "game/levels/guide/GuideArrow.h"
+#include "game/levels/BrainLv39.h"
+#include "game/levels/BrainLv41.h"
+#include "game/levels/BrainLv48.h"
+#include "game/levels/BrainLv55.h"
+#include "game/levels/BrainLv60.h"
+#include "game/levels/BrainLv61.h"
+#include "game/levels/BrainLv62.h"
+#include "game/levels/TopLayerPin.h"
 #include "game/obstacles/ObsBase.h"
 #include "game/obstacles/ObsBindBase.h"
 #include "game/obstacles/ObsRigidbodyBase.h"
@@ -70,6 +78,14 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<HomeUI::SupportUs>("SupportUs");
     registry.Register<GuideArrow>("GuideArrow");
     registry.Register<GuideAnimation>("GuideAnimation");
+    registry.Register<BrainLv39>("BrainLv39");
+    registry.Register<BrainLv41>("BrainLv41");
+    registry.Register<BrainLv48>("BrainLv48");
+    registry.Register<BrainLv55>("BrainLv55");
+    registry.Register<BrainLv60>("BrainLv60");
+    registry.Register<BrainLv61>("BrainLv61");
+    registry.Register<BrainLv62>("BrainLv62");
+    registry.Register<TopLayerPin>("TopLayerPin");
     registry.Register<ObsBase>("ObsBase");
     registry.Register<ObsBindBase>("ObsBindBase");
     registry.Register<ObsRigidbodyBase>("ObsRigidbodyBase");
