@@ -35,6 +35,7 @@
 #include "game/play/GameStaticManager.h"
 #include "lang/GlobalManager.h"
 #include "lang/LangTextManager.h"
+#include "ui/ScreenList.h"
 #include "ui/main/MainUI.h"
 #include "ui/registry/MessageManager.h"
 #include "ui/registry/UIManager.h"
@@ -64,6 +65,7 @@ Boot::~Boot() = default;
 void Boot::InstallServices() {
     RegisterEngineTypes(TypeRegistry::Instance());
     Game::RegisterGameTypes(TypeRegistry::Instance());
+    HomeUI::RegisterScreens();
     SystemLanguage::SetOverride(options_.lang);
 
     AssetStore::Options assets;
@@ -153,6 +155,13 @@ bool Boot::Start() {
         run.exitOnResult = options_.exitOnResult;
         run_ = LevelRun::Create(*engine_, std::move(run), error_);
         if (!run_) {
+            Log::Error(error_);
+            return false;
+        }
+    }
+    if (!options_.screen.empty()) {
+        screen_ = ScreenRun::Create(*engine_, options_.screen, error_);
+        if (!screen_) {
             Log::Error(error_);
             return false;
         }

@@ -6,6 +6,7 @@
 
 #include "app/LevelRun.h"
 #include "app/Options.h"
+#include "app/ScreenRun.h"
 #include "engine/core/Engine.h"
 
 namespace Torvane::App {
@@ -60,6 +61,7 @@ private:
 
     std::unique_ptr<Engine::Engine> engine_;
     std::unique_ptr<LevelRun> run_;
+    std::unique_ptr<ScreenRun> screen_;
     std::string error_;
 };
 

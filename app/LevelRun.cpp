@@ -1,5 +1,6 @@
 #include "app/LevelRun.h"
 
+#include "app/NodeLocator.h"
 #include "app/Options.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -23,26 +24,31 @@ std::unique_ptr<LevelRun> LevelRun::Create(Engine::Engine& engine, Settings sett
             return nullptr;
         }
         // The command line's level wins over the one the replay was recorded in.
-        if (settings.chapterId < 0 && !script->Level().empty() &&
+        if (settings.chapterId < 0 && !script->StartsAtBoot() && !script->Level().empty() &&
             !OptionParser::ParseLevel(script->Level(), settings.chapterId, settings.levelNumber, settings.levelResName)) {
             error = settings.replayFile + ": \"level\" must be CHAPTER:N (brain:3) or CHAPTER:@FOLDER (brain:@006), not '" +
                     script->Level() + "'";
             return nullptr;
         }
     }
-    if (settings.chapterId < 0) {
+    bool atBoot = script && script->StartsAtBoot();
+    if (settings.chapterId < 0 && !atBoot) {
         error = settings.replayFile.empty() ? "no level to run"
                                             : settings.replayFile + " names no level: add --level CHAPTER:N";
         return nullptr;
     }
     std::unique_ptr<LevelRun> run(new LevelRun(engine, std::move(settings)));
+    run->atBoot_ = atBoot;
     if (script) {
         // World points go through the main camera of the frame the event fires in, so a camera
         // that moves or zooms is followed.
-        run->player_.emplace(std::move(*script), [](Vec2 world) {
-            Camera* cam = Camera::Main();
-            return cam ? cam->WorldToScreenPoint(world) : world;
-        });
+        run->player_.emplace(
+            std::move(*script),
+            [](Vec2 world) {
+                Camera* cam = Camera::Main();
+                return cam ? cam->WorldToScreenPoint(world) : world;
+            },
+            [&engine](const std::string& path) { return LocateNode(engine.GetScene(), path); });
     }
     // After the platform's own events, before the frame's input state is built from them.
     run->hook_ = engine.AddStageHook(Stage::PlatformEvents, [r = run.get()] { r->OnFrame(); }, 100);
@@ -77,12 +83,36 @@ bool LevelRun::FindLevelNumber() {
 }
 
 void LevelRun::OnGameOver(bool success) {
+    if (atBoot_) {
+        // A scripted session goes on through the result to whatever the script presses next.
+        lastResult_ = success ? kExitWon : kExitLost;
+        return;
+    }
     over_ = true;
     if (settings_.exitOnResult) engine_.RequestQuit(success ? kExitWon : kExitLost);
 }
 
+void LevelRun::OnBootFrame() {
+    if (player_->Finished()) {
+        if (!player_->Failure().empty()) return Fail("the replay failed: " + player_->Failure());
+        if (settings_.exitOnResult) engine_.RequestQuit(lastResult_ >= 0 ? lastResult_ : kExitUnfinished);
+        return;
+    }
+    playing_ = true;
+    player_->Step();
+}
+
 void LevelRun::OnFrame() {
     if (over_ || engine_.QuitRequested()) return;
+    if (atBoot_ && player_) {
+        // A level asked for on the command line still starts, while the replay plays from boot.
+        if (settings_.chapterId >= 0 && !requested_)
+            if (HomeUI::MainUI* ui = HomeUI::MainUI::Current(); ui && ui->IsCatalogueLoaded()) {
+                requested_ = true;
+                if (FindLevelNumber()) ui->LoadGameLevel(settings_.chapterId, settings_.levelNumber - 1);
+            }
+        return OnBootFrame();
+    }
     HomeUI::MainUI* ui = HomeUI::MainUI::Current();
     if (!ui) return Fail("the start scene has no main UI to start a level with");
     if (!requested_) {

@@ -5,7 +5,9 @@
 //
 // The replay's clock starts when the level runs, not when the process starts, so a replay does
 // not depend on how many frames the loads take. Each frame of a replay counts as exactly 1/120 s
-// (see docs/replay-format.md).
+// (see docs/replay-format.md). A replay that starts at boot plays from the first frame instead
+// and drives the screens themselves (pressing buttons by node path, waiting for nodes); the run
+// then names no level, and its result is the last level's to end when the replay is over.
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,10 +52,12 @@ public:
     int LevelNumber() const { return settings_.levelNumber; }
     bool ReplayStarted() const { return player_ && playing_; }
     bool ReplayFinished() const { return player_ && player_->Finished(); }
+    bool StartsAtBoot() const { return atBoot_; }
 
 private:
     LevelRun(Engine::Engine& engine, Settings settings) : engine_(engine), settings_(std::move(settings)) {}
     void OnFrame();
+    void OnBootFrame();
     void Fail(const std::string& why);
     // Turns a level named by its folder into its number in the chapter's list; false, with the
     // reason logged, when the chapter does not list it.
@@ -67,6 +71,8 @@ private:
     bool requested_ = false;  // the level has been asked for
     bool playing_ = false;    // the level runs and the replay plays
     bool over_ = false;       // the main UI reported the end
+    bool atBoot_ = false;     // the replay plays from the first frame and drives the screens
+    int lastResult_ = -1;     // boot replays: the last level's end (kExitWon, kExitLost), -1 none
     int waitFrames_ = 0;
 };
 

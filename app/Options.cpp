@@ -83,6 +83,8 @@ const std::vector<OptionSpec>& Specs() {
          }},
         {"--bridge-log", "FILE", "write one JSON line per native-bridge call (name, arguments) to FILE",
          [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.bridgeLog = v, "--bridge-log", e); }},
+        {"--screen", "NAME", "open one screen in its real state: home, levels, loading, menu, result-win, ...",
+         [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.screen = v, "--screen", e); }},
         {"--help", nullptr, "show this help",
          [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     };

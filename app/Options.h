@@ -23,6 +23,7 @@ struct Options {
     bool exitOnResult = false;  // exit when the level ends (exit codes in Boot.h)
     std::string ads = "reward";  // --ads: how the desktop's adverts behave (reward, none, message)
     std::string bridgeLog;       // --bridge-log: one JSON line per native-bridge call written here
+    std::string screen;     // --screen: open this one screen in its real state (ScreenCatalog)
     bool help = false;
 };
 

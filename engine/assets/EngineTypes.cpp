@@ -13,6 +13,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -60,6 +61,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<LayoutElement>("LayoutElement");
     registry.Register<OpacityGroup>("OpacityGroup");
     registry.Register<RectMask>("RectMask");
+    registry.Register<FocusScope>("FocusScope");
 }
 
 }  // namespace Torvane::Engine

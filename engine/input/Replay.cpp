@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "engine/log/Log.h"
 
 namespace Torvane::Engine {
 
@@ -22,6 +25,8 @@ public:
         start_ = Frame(t);
         std::string action = String("action", "");
         if (e.contains("key")) return Key(action);
+        if (action == "wait") return Wait();
+        if (e.contains("node")) return PressNode(action);
         if (action == "down" || action == "move" || action == "up") return Finger(action);
         if (action == "tap") return Tap();
         if (action == "longpress") return Hold(Number("duration", 1.0f));
@@ -210,6 +215,35 @@ private:
         Push(ev);
     }
 
+    // A UI element (or any node) pressed by its path: a tap at its centre, found when it fires.
+    void PressNode(const std::string& action) {
+        if (action != "press" && action != "tap") ctx_.Fail("a node is pressed with \"action\": \"press\"");
+        std::string path = String("node", "");
+        if (path.empty()) ctx_.Fail("\"node\" needs a path");
+        ReplayEvent ev;
+        ev.node = path;
+        ev.finger = Integer("finger", 0);
+        ev.kind = ReplayEvent::Kind::FingerDown;
+        ev.frame = start_;
+        Push(ev);
+        ev.kind = ReplayEvent::Kind::FingerUp;
+        ev.frame = start_ + Frames(Number("duration", 0.05f));
+        Push(ev);
+    }
+
+    void Wait() {
+        ReplayEvent ev;
+        ev.kind = ReplayEvent::Kind::WaitNode;
+        ev.frame = start_;
+        ev.node = String("node", "");
+        if (ev.node.empty()) ctx_.Fail("a wait needs the \"node\" to wait for");
+        float timeout = Number("timeout", 10);
+        if (timeout <= 0) ctx_.Fail("\"timeout\" must be above 0");
+        ev.value = static_cast<float>(Frames(timeout));
+        ev.vector = {timeout, 0, 0};
+        Push(ev);
+    }
+
     void Axis() {
         ReplayEvent ev;
         ev.kind = ReplayEvent::Kind::Axis;
@@ -240,8 +274,15 @@ ReplayScript ReplayScript::Parse(const Json& doc, int frameRate) {
     ctx.Expect(doc.is_object(), "a replay object", doc);
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const std::string& k = it.key();
-        if (k != "events" && k != "end" && k != "level" && k != "description" && k != "version")
+        if (k != "events" && k != "end" && k != "level" && k != "description" && k != "version" && k != "start")
             ctx.Fail("unknown key '" + k + "'");
+    }
+    if (doc.contains("start")) {
+        PathScope s(ctx, "start");
+        std::string start;
+        FieldCodec<std::string>::Read(doc["start"], start, ctx);
+        if (start != "boot" && start != "level") ctx.Fail("\"start\" is \"boot\" or \"level\"");
+        script.atBoot_ = start == "boot";
     }
     if (doc.contains("level")) {
         PathScope s(ctx, "level");
@@ -289,14 +330,38 @@ ReplayScript ReplayScript::Load(const std::string& file, int frameRate) {
     }
 }
 
-ReplayPlayer::ReplayPlayer(ReplayScript script, WorldToScreen worldToScreen)
-    : script_(std::move(script)), worldToScreen_(std::move(worldToScreen)) {}
+ReplayPlayer::ReplayPlayer(ReplayScript script, WorldToScreen worldToScreen, NodeLocator locateNode)
+    : script_(std::move(script)), worldToScreen_(std::move(worldToScreen)), locateNode_(std::move(locateNode)) {}
 
 void ReplayPlayer::Step() {
+    if (!failure_.empty()) return;
     const auto& events = script_.Events();
     for (; next_ < events.size() && events[next_].frame <= frame_; ++next_) {
         const ReplayEvent& e = events[next_];
         Vec2 p = (e.world && worldToScreen_) ? worldToScreen_(e.point) : e.point;
+        if (e.kind == ReplayEvent::Kind::WaitNode) {
+            if (locateNode_ && locateNode_(e.node)) {
+                waited_ = 0;
+                continue;
+            }
+            // The clock stands still while the wait holds; it fails once its time is up.
+            if (++waited_ > static_cast<int>(e.value)) {
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%g", e.vector.x);
+                failure_ = std::string("waited ") + seconds + " s for " + e.node + ", which never appeared";
+                Log::Error("replay: " + failure_);
+            }
+            return;
+        }
+        if (!e.node.empty()) {
+            std::optional<Vec2> at = locateNode_ ? locateNode_(e.node) : std::nullopt;
+            if (!at) {
+                failure_ = "cannot press " + e.node + ": it is not on screen";
+                Log::Error("replay: " + failure_);
+                return;
+            }
+            p = *at;
+        }
         switch (e.kind) {
             case ReplayEvent::Kind::KeyDown: Input::InjectKeyDown(e.key); break;
             case ReplayEvent::Kind::KeyUp: Input::InjectKeyUp(e.key); break;
@@ -306,6 +371,7 @@ void ReplayPlayer::Step() {
             case ReplayEvent::Kind::Acceleration: Input::SetAcceleration(e.vector); break;
             case ReplayEvent::Kind::Axis: Input::InjectAxis(e.axis, e.value); break;
             case ReplayEvent::Kind::Shake: Input::InjectShake(e.value, e.vector.x); break;
+            case ReplayEvent::Kind::WaitNode: break;
         }
     }
     ++frame_;

@@ -4,6 +4,7 @@
 // The file format is described in docs/replay-format.md. Times are seconds from the start of
 // playback; with the fixed 1/120 s headless frame an event at t fires in frame round(t * 120).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ namespace Torvane::Engine {
 
 // One primitive input event, after compound gestures are expanded.
 struct ReplayEvent {
-    enum class Kind { KeyDown, KeyUp, FingerDown, FingerMove, FingerUp, Acceleration, Axis, Shake };
+    // WaitNode holds the replay's clock until the node at `node` is on screen (or `value`
+    // seconds have passed, which fails the replay).
+    enum class Kind { KeyDown, KeyUp, FingerDown, FingerMove, FingerUp, Acceleration, Axis, Shake, WaitNode };
     Kind kind = Kind::KeyDown;
     int frame = 0;       // frame index from the start of playback
     KeyCode key = KeyCode::None;
@@ -24,7 +27,8 @@ struct ReplayEvent {
     Vec2 point;
     Vec3 vector;         // acceleration; a shake's peak in x
     std::string axis;
-    float value = 0;     // axis value; a shake's duration
+    float value = 0;     // axis value; a shake's duration; a wait's timeout in frames
+    std::string node;    // a node path from the scene root: the finger goes to its centre
 };
 
 class ReplayScript {
@@ -37,11 +41,14 @@ public:
     // The frame after which the replay counts as finished (its "end", or the last event).
     int EndFrame() const { return endFrame_; }
     const std::string& Level() const { return level_; }  // "brain:3", or empty
+    // "start": "boot" plays from the game's first frame (menus and all), not from the level's.
+    bool StartsAtBoot() const { return atBoot_; }
 
 private:
     std::vector<ReplayEvent> events_;  // sorted by frame, stable for events of one frame
     int endFrame_ = 0;
     std::string level_;
+    bool atBoot_ = false;
 };
 
 // Feeds a script into Input, one frame at a time. Call Step once per frame before the engine's
@@ -49,15 +56,25 @@ private:
 class ReplayPlayer {
 public:
     using WorldToScreen = std::function<Vec2(Vec2 world)>;
-    ReplayPlayer(ReplayScript script, WorldToScreen worldToScreen);
+    // The screen point (pixels, bottom-left origin) of the node at a path when it is on screen.
+    using NodeLocator = std::function<std::optional<Vec2>(const std::string& path)>;
+    ReplayPlayer(ReplayScript script, WorldToScreen worldToScreen, NodeLocator locateNode = {});
 
     void Step();
-    bool Finished() const { return frame_ > script_.EndFrame(); }
+    // Finished after its end, or at the first failure (a node to press or wait for that is not
+    // there in time), which Failure() describes.
+    bool Finished() const { return frame_ > script_.EndFrame() || !failure_.empty(); }
+    const std::string& Failure() const { return failure_; }
+    // Playback frames; frames spent waiting for a node do not count.
     int Frame() const { return frame_; }
+    bool Waiting() const { return waited_ > 0; }
 
 private:
     ReplayScript script_;
     WorldToScreen worldToScreen_;
+    NodeLocator locateNode_;
+    std::string failure_;
+    int waited_ = 0;  // frames the current wait has held the clock
     size_t next_ = 0;
     int frame_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/OpacityGroup.h"
@@ -105,6 +106,7 @@ UiService* UiService::Install(Engine& engine) {
         ui->laidOutFrame_ = Time::FrameCount();
     }, kLayoutHookOrder);
     EventSystem::Install(engine);
+    FocusNavigator::Install(engine);
     return ui;
 }
 

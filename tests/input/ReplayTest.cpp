@@ -65,6 +65,10 @@ TEST(ReplayTest, MalformedEventsNameTheirPlace) {
         {R"({"events": [{"t": 1, "action": "tap", "at": ["a", 0]}]})", "/events/0/at/0"},
         {R"({"events": [], "speed": 2})", "unknown key 'speed'"},
         {R"({"level": "brain:1"})", "needs \"events\""},
+        {R"({"start": "menu", "events": []})", "\"start\" is"},
+        {R"({"events": [{"t": 1, "action": "wait"}]})", "a wait needs"},
+        {R"({"events": [{"t": 1, "action": "wait", "node": "UI/Home", "timeout": 0}]})", "timeout"},
+        {R"({"events": [{"t": 1, "action": "drag", "node": "UI/Home"}]})", "pressed with"},
     };
     for (const Case& c : cases) {
         try {
@@ -98,4 +102,41 @@ TEST(ReplayTest, PlayerFeedsInputAtTheEventsFrames) {
     EXPECT_EQ(touchFrames, std::vector<int>{6});
     EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "released 0.05 s later";
     EXPECT_TRUE(player.Finished());
+}
+
+// Boot replays press UI elements by path and wait for nodes; a wait holds the replay's clock, so
+// the events after it keep their distance from the moment the node appeared.
+TEST(ReplayTest, WaitsHoldTheClockAndPressesFindTheirNodeWhenTheyFire) {
+    Engine engine;
+    InputService::Install(engine);
+    auto script = ReplayScript::Parse(Json::parse(R"({"start": "boot", "events": [
+        {"t": 0.0, "action": "wait", "node": "Dialog", "timeout": 1},
+        {"t": 0.025, "action": "press", "node": "Dialog/Next"}]})"));
+    EXPECT_TRUE(script.StartsAtBoot());
+    bool shown = false;
+    int frame = 0;
+    ReplayPlayer player(script, {}, [&](const std::string& path) -> std::optional<Vec2> {
+        if (!shown) return std::nullopt;
+        return path == "Dialog/Next" ? std::optional<Vec2>(Vec2{640, 360}) : std::optional<Vec2>(Vec2{0, 0});
+    });
+    engine.AddStageHook(Stage::PlatformEvents, [&] { player.Step(); });
+    int downAt = -1;
+    for (; frame < 40; ++frame) {
+        shown = frame >= 20;
+        engine.Frame(1.0 / 120);
+        if (Input::TouchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Began) {
+            downAt = frame;
+            EXPECT_EQ(Input::GetTouch(0).position, (Vec2{640, 360}));
+        }
+    }
+    EXPECT_EQ(downAt, 23);  // appeared in frame 20, pressed 3 frames (0.025 s) later
+    EXPECT_TRUE(player.Failure().empty());
+
+    // A node that never comes fails the replay once the timeout has passed.
+    auto never = ReplayScript::Parse(Json::parse(R"({"start": "boot", "events": [
+        {"t": 0, "action": "wait", "node": "Nothing", "timeout": 0.1}]})"));
+    ReplayPlayer waiting(never, {}, [](const std::string&) { return std::optional<Vec2>(); });
+    for (int f = 0; f < 30 && !waiting.Finished(); ++f) waiting.Step();
+    EXPECT_TRUE(waiting.Finished());
+    EXPECT_NE(waiting.Failure().find("Nothing"), std::string::npos);
 }

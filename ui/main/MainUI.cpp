@@ -28,6 +28,8 @@ void MainUI::Reflect(Engine::Reflector<MainUI>& r) {
     r.Field("_controlUi", &MainUI::_controlUi);
     r.Field("_uiTopLayer", &MainUI::_uiTopLayer);
     r.Field("_gameTopLayer", &MainUI::_gameTopLayer);
+    r.Field("_homeUI", &MainUI::_homeUI);
+    r.Field("_loadLayer", &MainUI::_loadLayer);
     r.Field("_plotReadTime", &MainUI::_plotReadTime);
 }
 

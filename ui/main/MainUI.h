@@ -30,6 +30,8 @@ public:
     Engine::Ref<Game::ControlUI> _controlUi;
     Engine::Ref<Engine::Node> _uiTopLayer;
     Engine::Ref<Engine::Node> _gameTopLayer;
+    Engine::Ref<Engine::Node> _homeUI;
+    Engine::Ref<Engine::Node> _loadLayer;
     float _plotReadTime = 0.5f;  // seconds a story dialog stays open without a player
 
     static void Reflect(Engine::Reflector<MainUI>& r);

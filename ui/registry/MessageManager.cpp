@@ -14,7 +14,13 @@ void MessageManager::RemoveVideoRewardedCallback(IVideoRewarded* callback) {
 }
 
 void MessageManager::OnCallBackVideoRewarded(const std::string& onlyTag) {
-    for (IVideoRewarded* l : _onVideoRewardedCallbacks) l->OnVideoRewardedCallback(onlyTag);
+    // A listener that acts on its tag may close its dialog at once, and so leave the list while
+    // it is being walked: walk a copy, and skip whoever left meanwhile.
+    const std::vector<IVideoRewarded*> listeners = _onVideoRewardedCallbacks;
+    for (IVideoRewarded* l : listeners) {
+        auto& now = _onVideoRewardedCallbacks;
+        if (std::find(now.begin(), now.end(), l) != now.end()) l->OnVideoRewardedCallback(onlyTag);
+    }
 }
 
 }  // namespace Torvane::HomeUI
