@@ -47,8 +47,6 @@ std::map<int, std::string> ReadTable(const std::map<std::string, std::string>& i
     return out;
 }
 
-std::string PositionText(int index) { return index == -1 ? LevelLabel::NoLevel : LevelLabel::PositionText(index); }
-
 std::string Keyed(const char* pattern, int chapter, int index) {
     return std::string(pattern) + std::to_string(chapter) + "_" + std::to_string(index);
 }
@@ -64,12 +62,6 @@ std::string EventReportManager::PassKey(int chapter, int index) { return Keyed("
 std::string EventReportManager::ReplayKey(int chapter, int index) { return Keyed("event_game_replay_", chapter, index); }
 std::string EventReportManager::SkipKey(int chapter, int index) { return Keyed("event_game_skip_", chapter, index); }
 
-std::string EventReportManager::SceneId(int chapter, int index) {
-    const Bean::LevelListBean* c = chapter == -1 ? nullptr : Config::BuildConfig::GetChapterBean(chapter);
-    if (!c || index < 0 || index >= static_cast<int>(c->levels.size())) return LevelLabel::NoLevel;
-    return LevelLabel::SceneId(c->levels[static_cast<size_t>(index)]);
-}
-
 // --- Event channel ---
 
 void EventReportManager::OnGameEvent(const std::string& gameState, int flags, int chapter, int index,
@@ -78,18 +70,18 @@ void EventReportManager::OnGameEvent(const std::string& gameState, int flags, in
     const int64_t seconds = std::max<int64_t>(costTime, 0) / 1000;
     NativeBridgeManager::kestoEvent(gameState, {"area_id", "Game", "scene_id",
                                                 chapter == -1 ? LevelLabel::NoLevel : LevelLabel::SceneId(levelInfo),
-                                                "pos", PositionText(index), "flags", FlagName(flags), "time_cost", seconds});
+                                                "pos", LevelLabel::PositionTextAt(index), "flags", FlagName(flags), "time_cost", seconds});
 }
 
 void EventReportManager::OnButtonEvent(const std::string& area_id, const std::string& buttonId, int chapter, int index) {
-    NativeBridgeManager::kestoEvent("button_click", {"area_id", area_id, "scene_id", SceneId(chapter, index), "pos",
-                                                     PositionText(index), "button_id", buttonId});
+    NativeBridgeManager::kestoEvent("button_click", {"area_id", area_id, "scene_id", LevelLabel::SceneIdAt(chapter, index), "pos",
+                                                     LevelLabel::PositionTextAt(index), "button_id", buttonId});
 }
 
 void EventReportManager::OnAdButtonEvent(const std::string& area_id, const std::string& ad_id, bool hasVideo, int chapter,
                                          int index) {
-    NativeBridgeManager::kestoEvent("ad_btnshow", {"area_id", area_id, "scene_id", SceneId(chapter, index), "ad_type", "video",
-                                                   "flags", hasVideo ? "has_ad" : "no_ad", "pos", PositionText(index), "ad_id",
+    NativeBridgeManager::kestoEvent("ad_btnshow", {"area_id", area_id, "scene_id", LevelLabel::SceneIdAt(chapter, index), "ad_type", "video",
+                                                   "flags", hasVideo ? "has_ad" : "no_ad", "pos", LevelLabel::PositionTextAt(index), "ad_id",
                                                    ad_id});
 }
 

@@ -65,7 +65,6 @@ private:
     static void Send(const std::string& id);
     // Sends the identifier of `index` once, guarded by `key`; false when the table has none.
     static bool SendOnce(const Table& table, int index, const std::string& key);
-    static std::string SceneId(int chapter, int index);
 
     static inline Ids ids_;
     static inline bool loaded_ = false;
