@@ -36,8 +36,8 @@ HINT = {
     "th": "ไม่มีใครออกไปคนเดียว พาแมวทั้งสองตัวไปที่ประตู สลับแมวด้วยปุ่มรูปแมว",
     "tr": "Kimse tek başına gitmez. İki kediyi de kapıya getir: kedi düğmesiyle kedi değiştir.",
     "vi": "Không ai đi một mình. Đưa cả hai chú mèo tới cửa: đổi mèo bằng nút con mèo.",
-    "zh": "谁也不能单独离开。把两只猫都带到门口:用猫咪按钮切换猫。",
-    "zh-Hant": "誰也不能單獨離開。把兩隻貓都帶到門口:用貓咪按鈕切換貓。",
+    "zh": "谁也不能单独离开。把两只猫都带到门口：用猫咪按钮切换猫。",
+    "zh-Hant": "誰也不能單獨離開。把兩隻貓都帶到門口：用貓咪按鈕切換貓。",
 }
 
 

@@ -30,15 +30,15 @@ HINT = {
     "fr": "Trop grande pour tomber ? Pince la clé avec deux doigts pour la rétrécir.",
     "id": "Terlalu besar untuk jatuh? Cubit kunci dengan dua jari agar mengecil.",
     "it": "Troppo grande per cadere? Pizzica la chiave con due dita per rimpicciolirla.",
-    "ja": "大きすぎて落ちない?2本の指でカギをつまんで小さくしよう。",
+    "ja": "大きすぎて落ちない？2本の指でカギをつまんで小さくしよう。",
     "ko": "너무 커서 안 떨어진다고요? 두 손가락으로 열쇠를 오므려 작게 만드세요.",
     "pt": "Grande demais para cair? Faça pinça na chave com dois dedos para diminuí-la.",
     "ru": "Слишком большой, чтобы упасть? Сожми ключ двумя пальцами, и он уменьшится.",
     "th": "ใหญ่เกินจนตกไม่ลง? ใช้สองนิ้วบีบกุญแจให้เล็กลง",
     "tr": "Düşmek için fazla mı büyük? Anahtarı iki parmakla sıkıştırıp küçült.",
     "vi": "Quá to nên không rơi được? Dùng hai ngón tay chụm chìa khóa lại cho nhỏ đi.",
-    "zh": "太大了掉不下去?用两根手指捏住钥匙,把它缩小。",
-    "zh-Hant": "太大了掉不下去?用兩根手指捏住鑰匙,把它縮小。",
+    "zh": "太大了掉不下去？用两根手指捏住钥匙，把它缩小。",
+    "zh-Hant": "太大了掉不下去？用兩根手指捏住鑰匙，把它縮小。",
 }
 
 SHELF_TOP = 1.8

@@ -36,8 +36,8 @@ HINT = {
     "th": "ถ้าไปไม่ถึงประตู ก็พาประตูมาหาเรา ใช้นิ้วลากมันลงมา",
     "tr": "Kapıya ulaşamıyorsan kapıyı sana getir. Parmağınla aşağı sürükle.",
     "vi": "Không tới được cửa thì mang cửa tới chỗ mình. Dùng ngón tay kéo nó xuống.",
-    "zh": "够不着门,就把门拿过来。用手指把它往下拖。",
-    "zh-Hant": "搆不著門,就把門拿過來。用手指把它往下拖。",
+    "zh": "够不着门，就把门拿过来。用手指把它往下拖。",
+    "zh-Hant": "搆不著門，就把門拿過來。用手指把它往下拖。",
 }
 
 LEDGE_TOP = 1.8  # the door's ledge: far above a jump from anywhere

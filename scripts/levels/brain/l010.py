@@ -37,8 +37,8 @@ HINT = {
     "th": "ใช้นิ้วกดหนามไว้ ขณะที่แมวเดินลอดข้างใต้",
     "tr": "Kedi altından geçerken dikenleri parmağınla tut.",
     "vi": "Giữ chặt hàng gai bằng ngón tay trong khi mèo đi qua bên dưới.",
-    "zh": "猫从下面走过时,用手指按住尖刺。",
-    "zh-Hant": "貓從下面走過時,用手指按住尖刺。",
+    "zh": "猫从下面走过时，用手指按住尖刺。",
+    "zh-Hant": "貓從下面走過時，用手指按住尖刺。",
 }
 
 BEAM_Y = -0.6       # underside of the beam the spikes hang from: tips at -1.0, above a walking cat
