@@ -5,6 +5,7 @@
 
 #include "bridge/LogUtil.h"
 #include "engine/core/Time.h"
+#include "game/obstacles/TouchArea.h"
 #include "game/play/IGameControl.h"
 #include "ui/registry/UIManager.h"
 
@@ -25,6 +26,7 @@ void TouchObsEvent::OnAwake(Engine::Node* node) {
     Entity2D* entity = node->AddComponent<Entity2D>();
     entity->SetIEntity2DEvent(self);
     _entity2D.Reset(entity);
+    TouchArea::CoverDrawing(node);
     if (_touchType == TouchType::Zoom) {
         node->SetLocalScale({_initScale, _initScale, 1});
         _curScale = _initScale;

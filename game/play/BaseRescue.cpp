@@ -162,6 +162,12 @@ void BaseRescue::StopAllState() {
     if (GameControl* gc = _gameControl.Get()) gc->OnGameStateChange(false);
     LevelPhysics::SetGravity({0, 0});
     for (ObsBase* o : ObsList()) o->PauseGame();
+    std::erase_if(_levelTweens, [](const auto& t) { return t->IsKilled() || t->IsComplete(); });
+    for (const auto& t : _levelTweens)
+        if (t->playing) {
+            t->playing = false;
+            _pausedTweens.push_back(t);
+        }
 }
 
 void BaseRescue::RecoverAllState() {
@@ -170,6 +176,22 @@ void BaseRescue::RecoverAllState() {
     if (GameControl* gc = _gameControl.Get()) gc->OnGameStateChange(true);
     LevelPhysics::SetGravity(LevelPhysics::kGravity);
     for (ObsBase* o : ObsList()) o->ResumeGame();
+    for (const auto& t : _pausedTweens) t->playing = true;
+    _pausedTweens.clear();
+}
+
+Engine::Component::RoutineId BaseRescue::LevelWait(float seconds, std::function<void()> callback) {
+    float left = seconds;
+    Engine::Ref<BaseRescue> self(this);
+    return RunEveryFrame([self, left, callback = std::move(callback)](float dt) mutable {
+        BaseRescue* me = self.Get();
+        if (!me) return false;
+        if (me->_gameState != 0) return true;  // the level is stopped: the wait holds
+        left -= dt;
+        if (left > 1e-6f) return true;
+        if (callback) callback();
+        return false;
+    });
 }
 
 void BaseRescue::FixControlState(bool can) {

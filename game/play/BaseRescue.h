@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/tween/TweenBase.h"
 #include "game/obstacles/MutualTypes.h"
 #include "game/obstacles/TouchObsEvent.h"
 #include "game/play/BaseGame.h"
@@ -137,6 +138,26 @@ public:
     // Seconds per world unit of the scene slide.
     static constexpr float kSceneMoveSecondsPerUnit = 0.3f;
 
+    // --- Timed steps of level scripts ---
+    // A script's tweens and waits stop with the level (the in-game menu, a story dialog, a camera
+    // tour) and go on where they were when it resumes: a timer that ran out while the menu was
+    // open would otherwise fire into a paused level or, worse, be lost to it.
+    // Waits `seconds` of running play, then calls `callback`; a routine of this component, so
+    // StopAllRoutines() cancels it like any wait.
+    Engine::Component::RoutineId LevelWait(float seconds, std::function<void()> callback);
+    // Puts a tween or sequence the script started under the level's pause; returns it.
+    template <class Handle>
+    Handle KeepWithLevel(Handle handle) {
+        if (handle.Core()) {
+            _levelTweens.push_back(handle.Core());
+            if (!IsPlaying() && handle.Core()->playing) {
+                handle.Core()->playing = false;
+                _pausedTweens.push_back(handle.Core());
+            }
+        }
+        return handle;
+    }
+
     // The obstacles still alive (an obstacle may be destroyed during play: a flicked cat, the
     // model spike a row is built from).
     std::vector<ObsBase*> ObsList() const;
@@ -156,6 +177,9 @@ private:
     bool _started = false;
     Engine::Component::RoutineId _sceneMoveRoutine = 0;
     std::shared_ptr<RescueTouchEvent> _rescueTouchEvent;
+    // The scripts' tweens under the level's pause, and those the pause stopped.
+    std::vector<std::shared_ptr<Engine::TweenBase>> _levelTweens;
+    std::vector<std::shared_ptr<Engine::TweenBase>> _pausedTweens;
 };
 
 }  // namespace Torvane::Game

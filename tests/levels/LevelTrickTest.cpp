@@ -34,6 +34,17 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
              {"t": 1.3, "action": "tap", "at": [2.6, -1.8], "count": 2},
              {"t": 2.0, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitUnfinished},
+        // The door answers over its whole drawing: a knock on its arch, far from the panel's
+        // middle, counts as well.
+        {"knocks on the frame beside the panel open the door", "002",
+         R"([{"t": 0.3, "action": "tap", "at": [3.32, -1.0], "count": 3},
+             {"t": 1.5, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitWon},
+        // The open door is dragged by its frame's corner, well outside its narrow pass box.
+        {"the door is dragged by the corner of its frame", "008",
+         R"([{"t": 0.5, "action": "drag", "from": [1.1, 3.4], "to": [1.1, -1.4], "duration": 1.0},
+             {"t": 2.0, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitWon},
         // The blue cat reaching the door alone does not leave either.
         {"one of two cats at the door is not enough, whichever", "003",
          R"([{"t": 0.2, "key": "Tab", "action": "press"},

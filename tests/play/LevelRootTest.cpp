@@ -2,6 +2,7 @@
 
 #include "tests/play/PlayFixture.h"
 #include "tests/play/RecordingRescue.h"
+#include "engine/tween/Tween.h"
 
 using namespace Torvane;
 using namespace Torvane::Test;
@@ -70,6 +71,45 @@ TEST_F(LevelRootTest, InteractionsAreOfferedOnlyWhileRunning) {
     EXPECT_EQ(presses, 1);
     Root()->OnMutualExit();
     EXPECT_FALSE(controlUi.mutualShown);
+}
+
+}  // namespace
+
+namespace {
+
+// A level script's timed steps stop with the level (the menu, a story) and go on where they
+// were: a wait that ran out while paused would fire into a stopped level or be lost to it.
+TEST_F(LevelRootTest, ScriptWaitsAndTweensPauseWithTheLevel) {
+    WriteLevel("w", R"({"name": "Level", "components": [{"type": "RecordingRescue"}],
+      "children": [{"name": "Red", "components": [{"type": "FakeCat"}]}, {"name": "Plank"}]})");
+    ShowLevel("w");
+    Engine::Node* plank = Level("Plank");
+    int fired = 0;
+    Root()->LevelWait(1.0f, [&] { ++fired; });
+    Root()->KeepWithLevel(Engine::Tween::LocalMoveX(plank, 4, 1.0f).SetEase(Engine::Ease::Linear));
+    StepSeconds(0.5);
+    const float halfWay = plank->LocalPosition().x;
+    EXPECT_NEAR(halfWay, 2, 0.1);
+    Root()->StopAllState();
+    StepSeconds(5);
+    EXPECT_EQ(fired, 0) << "the wait holds while the level is stopped";
+    EXPECT_FLOAT_EQ(plank->LocalPosition().x, halfWay) << "so does the tween";
+    // A tween the script starts while the level is stopped waits for it too.
+    Root()->KeepWithLevel(Engine::Tween::LocalMoveY(plank, 1, 0.2f));
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(plank->LocalPosition().y, 0);
+    Root()->RecoverAllState();
+    StepSeconds(0.4);
+    EXPECT_EQ(fired, 0);
+    StepSeconds(0.15);
+    EXPECT_EQ(fired, 1) << "fires after one second of running play";
+    EXPECT_FLOAT_EQ(plank->LocalPosition().x, 4);
+    EXPECT_FLOAT_EQ(plank->LocalPosition().y, 1);
+    // Stopping the script's routines cancels a wait, as for any wait.
+    Root()->LevelWait(0.2f, [&] { ++fired; });
+    Root()->StopAllRoutines();
+    StepSeconds(0.5);
+    EXPECT_EQ(fired, 1);
 }
 
 }  // namespace

@@ -14,9 +14,8 @@ OBS = "Assets/Prefabs/obstacles/"
 GROUND_TOP = -3.0
 LEFT_BANK_TOP = -1.0   # above the joystick
 RIGHT_BANK_TOP = -1.7  # above the jump button, 1.3 units up from the ground
-LEFT_BANK_X = -8.1     # Ground3: x below -6.6
-RIGHT_BANK_X = 6.6     # Ground6: x from 3.6 to the wall
-RIGHT_BANK_FACE = RIGHT_BANK_X - 3
+LEFT_BANK_FACE = -6.6  # the left bank: x below -6.6
+RIGHT_BANK_FACE = 3.6  # the right bank: x from 3.6 to the wall
 EXIT_X = 2.6  # the exit's centre: a cat stopped at the bank stays clear of the switch button
 
 
@@ -52,15 +51,18 @@ def level_root(res, components, children):
 
 
 def frame(left_bank=True, right_bank=True):
-    """The backdrop, the ground and the corner banks."""
+    """The backdrop, the ground and the corner banks. The ground and the banks reach well beyond
+    the field's 19.2 x 10.8 (the floor is 30 wide and 6.4 deep), so a window of any shape from
+    4:3 to 21:9 shows ground to its edges and down to its bottom."""
     out = [instance(OBS + "Backdrop.prefab", "Backdrop"),
-           instance(OBS + "Ground.prefab", "Ground", 0, GROUND_TOP)]
-    # The banks are drawn behind the ground, so they seem to rise from behind its edge.
+           instance(OBS + "GroundFrame.prefab", "Ground", 0, GROUND_TOP)]
+    # The banks are drawn behind the ground, so they seem to rise from behind its edge; each
+    # runs from its face out past the window's edge.
     behind = {"Art:SpriteRenderer": {"sortingOrder": -1}}
     if left_bank:
-        out.append(instance(OBS + "Ground3.prefab", "LeftBank", LEFT_BANK_X, LEFT_BANK_TOP, behind))
+        out.append(instance(OBS + "GroundBank8.prefab", "LeftBank", LEFT_BANK_FACE - 4, LEFT_BANK_TOP, behind))
     if right_bank:
-        out.append(instance(OBS + "Ground6.prefab", "RightBank", RIGHT_BANK_X, RIGHT_BANK_TOP, behind))
+        out.append(instance(OBS + "GroundBank11.prefab", "RightBank", RIGHT_BANK_FACE + 5.5, RIGHT_BANK_TOP, behind))
     return out
 
 
