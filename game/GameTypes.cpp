@@ -44,6 +44,9 @@
 #include "game/player/KeyboardInput.h"
 #include "game/player/VirtualJoystick.h"
 #include "lang/ResText.h"
+#include "ui/pages/RatePage.h"
+#include "ui/pages/ReminderPage.h"
+#include "ui/pages/SettingPage.h"
 #include "ui/home/ChapterItem.h"
 #include "ui/home/HomeItem.h"
 #include "ui/home/HomeList.h"
@@ -70,6 +73,9 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<HomeUI::MainUI>("MainUI");
     registry.Register<BrainLv10>("BrainLv10");
     registry.Register<Res::ResText>("ResText");
+    registry.Register<HomeUI::SettingPage>("SettingPage");
+    registry.Register<HomeUI::RatePage>("RatePage");
+    registry.Register<HomeUI::ReminderPage>("ReminderPage");
     registry.Register<HomeUI::HomePage>("HomePage");
     registry.Register<HomeUI::HomeList>("HomeList");
     registry.Register<HomeUI::ChapterItem>("ChapterItem");

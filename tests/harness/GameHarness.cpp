@@ -50,6 +50,13 @@ bool GameHarness::Boot() {
     return false;
 }
 
+bool GameHarness::Restart() {
+    boot_.reset();
+    App::Boot::ResetProcessState();
+    result_.reset();
+    return Boot();
+}
+
 int GameHarness::RunReplay(int chapterId, int number, const std::string& replayFile, int maxFrames) {
     return RunReplay(chapterId, number, "", replayFile, maxFrames);
 }

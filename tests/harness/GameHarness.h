@@ -34,6 +34,8 @@ public:
 
     // Boots and steps until the catalogue has loaded (false when it does not within a second).
     bool Boot();
+    // Ends the running game and boots it again on the same data folder, as a player's restart.
+    bool Restart();
     // Starts level `number` (1 is the first) of `chapterId` and steps until it runs.
     bool StartLevel(int chapterId, int number, double maxSeconds = 1);
     void Step(int frames = 1);
