@@ -179,6 +179,18 @@ const char* KeyCodeName(KeyCode key) {
     return k >= 0 && k < kKeyCount ? names[k] : "None";
 }
 
+KeyCode GamepadKeyboardTwin(KeyCode button) {
+    switch (button) {
+        case KeyCode::GamepadA: return KeyCode::Space;
+        case KeyCode::GamepadX: return KeyCode::E;
+        case KeyCode::GamepadBack:
+        case KeyCode::GamepadStart: return KeyCode::Escape;
+        case KeyCode::GamepadLeftShoulder:
+        case KeyCode::GamepadRightShoulder: return KeyCode::Tab;
+        default: return KeyCode::None;
+    }
+}
+
 KeyCode KeyCodeFromName(std::string_view name) {
     for (int k = 1; k < kKeyCount; ++k)
         if (name == KeyCodeName(static_cast<KeyCode>(k))) return static_cast<KeyCode>(k);

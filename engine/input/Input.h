@@ -46,6 +46,9 @@ enum class KeySource { Keyboard = 0, Gamepad = 1, Replay = 2, Count };
 const char* KeyCodeName(KeyCode key);
 // The key named as KeyCodeName names it ("Space", "F5"); None for any other text.
 KeyCode KeyCodeFromName(std::string_view name);
+// The keyboard key a controller button stands for (GamepadA -> Space, GamepadX -> E, GamepadBack
+// and GamepadStart -> Escape, either shoulder -> Tab); None for the others and for every other key.
+KeyCode GamepadKeyboardTwin(KeyCode button);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 const char* TouchPhaseName(TouchPhase phase);

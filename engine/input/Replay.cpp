@@ -35,6 +35,7 @@ public:
         if (action == "twist") return TwoFinger(true);
         if (action == "tilt") return Accel(start_, Vector3("accel"));
         if (action == "shake") return Shake();
+        if (action == "turn-over") return TurnOver();
         if (action == "axis") return Axis();
         ctx_.Fail("unknown action '" + action + "'");
     }
@@ -215,6 +216,20 @@ private:
         Push(ev);
     }
 
+    // The device turned upside down (or back, when it already is); with a "duration", turned
+    // back again after it.
+    void TurnOver() {
+        ReplayEvent ev;
+        ev.kind = ReplayEvent::Kind::TurnOver;
+        ev.frame = start_;
+        Push(ev);
+        if (!e_->contains("duration")) return;
+        const float seconds = Number("duration", 0);
+        if (seconds <= 0) ctx_.Fail("\"duration\" must be above 0");
+        ev.frame = start_ + Frames(seconds);
+        Push(ev);
+    }
+
     // A UI element (or any node) pressed by its path: a tap at its centre, found when it fires.
     void PressNode(const std::string& action) {
         if (action != "press" && action != "tap") ctx_.Fail("a node is pressed with \"action\": \"press\"");
@@ -333,6 +348,22 @@ ReplayScript ReplayScript::Load(const std::string& file, int frameRate) {
 ReplayPlayer::ReplayPlayer(ReplayScript script, WorldToScreen worldToScreen, NodeLocator locateNode)
     : script_(std::move(script)), worldToScreen_(std::move(worldToScreen)), locateNode_(std::move(locateNode)) {}
 
+namespace {
+// A controller button held by a replay presses what a real controller's does: its own key and the
+// keyboard key it stands for, both held as the controller's.
+void PressKey(KeyCode key, bool down) {
+    const KeyCode twin = GamepadKeyboardTwin(key);
+    const KeySource source = twin == KeyCode::None ? KeySource::Keyboard : KeySource::Gamepad;
+    for (KeyCode k : {key, twin}) {
+        if (k == KeyCode::None) continue;
+        if (down)
+            Input::InjectKeyDown(k, source);
+        else
+            Input::InjectKeyUp(k, source);
+    }
+}
+}  // namespace
+
 void ReplayPlayer::Step() {
     if (!failure_.empty()) return;
     const auto& events = script_.Events();
@@ -363,14 +394,15 @@ void ReplayPlayer::Step() {
             p = *at;
         }
         switch (e.kind) {
-            case ReplayEvent::Kind::KeyDown: Input::InjectKeyDown(e.key); break;
-            case ReplayEvent::Kind::KeyUp: Input::InjectKeyUp(e.key); break;
+            case ReplayEvent::Kind::KeyDown: PressKey(e.key, true); break;
+            case ReplayEvent::Kind::KeyUp: PressKey(e.key, false); break;
             case ReplayEvent::Kind::FingerDown: Input::InjectFingerDown(e.finger, p); break;
             case ReplayEvent::Kind::FingerMove: Input::InjectFingerMove(e.finger, p); break;
             case ReplayEvent::Kind::FingerUp: Input::InjectFingerUp(e.finger, p); break;
             case ReplayEvent::Kind::Acceleration: Input::SetAcceleration(e.vector); break;
             case ReplayEvent::Kind::Axis: Input::InjectAxis(e.axis, e.value); break;
             case ReplayEvent::Kind::Shake: Input::InjectShake(e.value, e.vector.x); break;
+            case ReplayEvent::Kind::TurnOver: Input::TurnOver(); break;
             case ReplayEvent::Kind::WaitNode: break;
         }
     }

@@ -18,7 +18,7 @@ namespace Torvane::Engine {
 struct ReplayEvent {
     // WaitNode holds the replay's clock until the node at `node` is on screen (or `value`
     // seconds have passed, which fails the replay).
-    enum class Kind { KeyDown, KeyUp, FingerDown, FingerMove, FingerUp, Acceleration, Axis, Shake, WaitNode };
+    enum class Kind { KeyDown, KeyUp, FingerDown, FingerMove, FingerUp, Acceleration, Axis, Shake, TurnOver, WaitNode };
     Kind kind = Kind::KeyDown;
     int frame = 0;       // frame index from the start of playback
     KeyCode key = KeyCode::None;

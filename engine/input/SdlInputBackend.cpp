@@ -37,17 +37,7 @@ KeyCode PadKey(int button) {
 }
 
 // The keyboard key a controller button stands for.
-KeyCode PadKeyboardTwin(int button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return KeyCode::Space;
-        case SDL_CONTROLLER_BUTTON_X: return KeyCode::E;
-        case SDL_CONTROLLER_BUTTON_BACK:
-        case SDL_CONTROLLER_BUTTON_START: return KeyCode::Escape;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::Tab;
-        default: return KeyCode::None;
-    }
-}
+KeyCode PadKeyboardTwin(int button) { return GamepadKeyboardTwin(PadKey(button)); }
 
 float StickValue(Sint16 v) { return Clamp(static_cast<float>(v) / 32767.0f, -1.0f, 1.0f); }
 

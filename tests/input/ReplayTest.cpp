@@ -69,6 +69,7 @@ TEST(ReplayTest, MalformedEventsNameTheirPlace) {
         {R"({"events": [{"t": 1, "action": "wait"}]})", "a wait needs"},
         {R"({"events": [{"t": 1, "action": "wait", "node": "UI/Home", "timeout": 0}]})", "timeout"},
         {R"({"events": [{"t": 1, "action": "drag", "node": "UI/Home"}]})", "pressed with"},
+        {R"({"events": [{"t": 1, "action": "turn-over", "duration": 0}]})", "\"duration\" must be above 0"},
     };
     for (const Case& c : cases) {
         try {
@@ -102,6 +103,37 @@ TEST(ReplayTest, PlayerFeedsInputAtTheEventsFrames) {
     EXPECT_EQ(touchFrames, std::vector<int>{6});
     EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "released 0.05 s later";
     EXPECT_TRUE(player.Finished());
+}
+
+// A controller button presses its own key and the keyboard key it stands for, as a real
+// controller does; a turn-over turns the phone upside down and, with a duration, back.
+TEST(ReplayTest, ControllerButtonsAndTurnOver) {
+    Engine engine;
+    InputService::Install(engine);
+    Input::SetGyroEnabled(true);
+    Input::SetGyroGravity({0, -1, 0});
+    auto script = ReplayScript::Parse(Json::parse(R"({"events": [
+        {"t": 0.025, "key": "GamepadA", "action": "press", "duration": 0.05},
+        {"t": 0.025, "key": "GamepadRightShoulder", "action": "down"},
+        {"t": 0.05, "action": "turn-over", "duration": 0.025},
+        {"t": 0.1, "action": "turn-over"}]})"));
+    ReplayPlayer player(script, [](Vec2 w) { return w; });
+    engine.AddStageHook(Stage::PlatformEvents, [&] { player.Step(); });
+    std::vector<int> jumps, switches, upsideDown;
+    for (int f = 0; f < 14; ++f) {
+        engine.Frame(1.0 / 120);
+        if (Input::GetKeyDown(KeyCode::Space)) jumps.push_back(f);
+        if (Input::GetKeyDown(KeyCode::Tab)) switches.push_back(f);
+        if (Input::GyroGravity().y > 0) upsideDown.push_back(f);
+    }
+    EXPECT_EQ(jumps, std::vector<int>{3});
+    EXPECT_EQ(switches, std::vector<int>{3});
+    EXPECT_FALSE(Input::GetKey(KeyCode::GamepadA));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "released with its button";
+    EXPECT_TRUE(Input::GetKey(KeyCode::GamepadRightShoulder));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Tab));
+    EXPECT_EQ(upsideDown, (std::vector<int>{6, 7, 8, 12, 13})) << "over at 0.05 s, back at 0.075 s, over at 0.1 s";
+    Input::Reset();
 }
 
 // Boot replays press UI elements by path and wait for nodes; a wait holds the replay's clock, so
