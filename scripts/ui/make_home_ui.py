@@ -101,10 +101,19 @@ def logo(colours):
                     layer.append(poly(moved(rot(e, tilt, c), 0, dy), colour, ow=grow, outline=colour))
                 layer.append(path(moved(rot(ring, tilt, c), 0, dy), colour, sw + 2 * grow, closed=True))
             # The cat's face inside the O.
-            face = [ellipse(rot([(c[0] - 0.10, c[1] + 0.03)], tilt, c)[0], (0.07, 0.10), OUT, ow=0),
-                    ellipse(rot([(c[0] + 0.10, c[1] + 0.03)], tilt, c)[0], (0.07, 0.10), OUT, ow=0),
-                    poly(rot([(c[0] - 0.035, c[1] - 0.07), (c[0] + 0.035, c[1] - 0.07), (c[0], c[1] - 0.11)], tilt, c),
-                         "#FF8FA3", ow=0.012)]
+            def at(x, y):
+                return rot([(c[0] + x, c[1] + y)], tilt, c)[0]
+            face = [ellipse(at(0, 0), (0.37, 0.53), "#FFF6EA", ow=0),
+                    ellipse(at(-0.075, 0.04), (0.075, 0.11), OUT, ow=0),
+                    ellipse(at(0.075, 0.04), (0.075, 0.11), OUT, ow=0),
+                    ellipse(at(-0.065, 0.07), (0.028, 0.036), WHITE, ow=0),
+                    ellipse(at(0.085, 0.07), (0.028, 0.036), WHITE, ow=0),
+                    poly(rot([(c[0] - 0.035, c[1] - 0.06), (c[0] + 0.035, c[1] - 0.06), (c[0], c[1] - 0.1)], tilt, c),
+                         "#FF8FA3", ow=0.012),
+                    path(rot([(c[0] - 0.06, c[1] - 0.14), (c[0] - 0.03, c[1] - 0.16), (c[0], c[1] - 0.12),
+                              (c[0] + 0.03, c[1] - 0.16), (c[0] + 0.06, c[1] - 0.14)], tilt, c), OUT, 0.022),
+                    ellipse(at(-0.12, -0.09), (0.07, 0.04), "#FF9DB066", ow=0),
+                    ellipse(at(0.12, -0.09), (0.07, 0.04), "#FF9DB066", ow=0)]
             for e in ears:
                 inner = [(e[0][0] * 0.6 + e[2][0] * 0.4, e[0][1] * 0.6 + e[2][1] * 0.4), e[1],
                          (e[2][0] * 0.7 + e[0][0] * 0.3, e[2][1] * 0.7 + e[0][1] * 0.3)]
@@ -130,8 +139,19 @@ def logo(colours):
 
 BG_W, BG_H = 24.0, 13.0  # frame units; drawn 2400 x 1300, past every screen's edge
 
-def hill(cx, cy, rx, ry, fill, ow=0.05):
-    return ellipse((cx, cy), (rx * 2, ry * 2), fill, ow=ow, outline=SHADE + "40")
+def hill(cx, cy, rx, ry, fill, ow=0.05, floor=-BG_H / 2):
+    """The part of an oval above the frame's bottom edge, so the art's bounds stay the frame's."""
+    pts = [(x, max(floor, y)) for x, y in circle_pts((cx, cy), rx, ry, 0, 180, 4)]
+    pts = [(max(-BG_W / 2, min(BG_W / 2, x)), y) for x, y in pts]
+    clean = []
+    for p in pts:
+        if not clean or abs(p[0] - clean[-1][0]) > 1e-4 or abs(p[1] - clean[-1][1]) > 1e-4:
+            clean.append(p)
+    if abs(clean[0][1] - floor) > 1e-4:
+        clean.insert(0, (clean[0][0], floor))
+    if abs(clean[-1][1] - floor) > 1e-4:
+        clean.append((clean[-1][0], floor))
+    return poly(clean, fill, ow=ow, outline=SHADE + "40")
 
 def cloud(cx, cy, s, fill=WHITE):
     parts = [((-0.9, -0.1), (1.3, 0.9)), ((0.0, 0.25), (1.5, 1.3)), ((0.9, 0.0), (1.2, 1.0)), ((0.1, -0.2), (2.6, 0.8))]
@@ -198,7 +218,6 @@ def background(theme, kind):
     w, h = BG_W, BG_H
     s.append(rect((0, 0), (w, h), theme["sky"], ow=0))
     # A soft band of light across the sky: the only "gradient", two tones.
-    s.append(rect((0, 3.2), (w, 6.6), WHITE + "40", ow=0))
     s.append(ellipse((7.2, 3.6), (3.6, 3.6), WHITE + "59", ow=0))
     s.append(ellipse((7.2, 3.6), (2.4, 2.4), ("#FFF4C9" if kind == "brain" else "#FFFDE6"), ow=0.05, outline=SHADE + "26"))
     s += cloud(-7.8, 3.9, 0.95)
@@ -224,15 +243,13 @@ def background(theme, kind):
         for (x, y, sc) in ((-10.4, -2.0, 1.0), (-8.9, -2.2, 0.8), (8.7, -2.8, 0.9)):
             s.append(rect((x, y - 0.6 * sc), (0.22 * sc, 1.1 * sc), "#8C6A4F", r=0.08 * sc, ow=0.04, outline=SHADE + "66"))
             s.append(ellipse((x, y + 0.3 * sc), (1.1 * sc, 1.4 * sc), theme["deep"], ow=0.04, outline=SHADE + "66"))
-    s.append(rect((0, -6.2), (w, 0.9), theme["deep"], ow=0))
-    s.append(rect((0, -5.72), (w, 0.12), WHITE + "40", ow=0))
     # Cats resting on the hills, far from the buttons.
     if kind == "brain":
-        s += sitting_cat(-9.2, -2.45, 0.62, "#F26B5B", "#B8402F", "stripes")
-        s += sitting_cat(8.6, -3.0, 0.5, "#5AA9F0", "#2F6FB8", "spots")
+        s += sitting_cat(-8.0, -2.35, 0.6, "#F26B5B", "#B8402F", "stripes")
+        s += sitting_cat(7.9, -2.55, 0.5, "#5AA9F0", "#2F6FB8", "spots")
     else:
-        s += sitting_cat(-7.3, -2.5, 0.6, "#6CCB5F", "#3E8F35", "star")
-        s += sitting_cat(9.4, -3.1, 0.48, "#F26B5B", "#B8402F", "stripes")
+        s += sitting_cat(-7.6, -2.5, 0.6, "#6CCB5F", "#3E8F35", "star")
+        s += sitting_cat(8.1, -2.7, 0.48, "#F26B5B", "#B8402F", "stripes")
     return framed(s, w, h)
 
 # --- Plates, arrows, icons --------------------------------------------------------------------
@@ -240,17 +257,17 @@ def background(theme, kind):
 def plate(theme):
     """A ribbon banner: the label sits on the middle panel."""
     main, dark = theme["plate"], theme["plate_dark"]
-    tail_l = [(-3.7, 0.35), (-2.6, 0.35), (-2.6, -0.55), (-3.7, -0.55), (-3.3, -0.1)]
+    tail_l = [(-3.75, 0.35), (-2.85, 0.35), (-2.85, -0.55), (-3.75, -0.55), (-3.35, -0.1)]
     tail_r = [(-x, y) for x, y in tail_l]
     return framed([
         poly(moved(tail_l, 0, -0.08), SHADE + "40", ow=0),
         poly(moved(tail_r, 0, -0.08), SHADE + "40", ow=0),
         poly(tail_l, dark), poly(tail_r, dark),
-        poly([(-2.6, -0.55), (-2.35, -0.35), (-2.6, -0.35)], SHADE, ow=0),
-        poly([(2.6, -0.55), (2.35, -0.35), (2.6, -0.35)], SHADE, ow=0),
-        rect((0, -0.1), (5.0, 1.15), SHADE + "40", r=0.3, ow=0),
-        rect((0, 0), (5.0, 1.15), main, r=0.3),
-        rect((0, 0.3), (4.6, 0.22), WHITE + "4D", r=0.11, ow=0),
+        poly([(-2.85, -0.55), (-2.6, -0.35), (-2.85, -0.35)], SHADE, ow=0),
+        poly([(2.85, -0.55), (2.6, -0.35), (2.85, -0.35)], SHADE, ow=0),
+        rect((0, -0.1), (5.7, 1.15), SHADE + "40", r=0.3, ow=0),
+        rect((0, 0), (5.7, 1.15), main, r=0.3),
+        rect((0, 0.3), (5.3, 0.22), WHITE + "4D", r=0.11, ow=0),
     ], 7.6, 1.5)
 
 def brain_icon():
@@ -311,8 +328,14 @@ def back_icon():
     return framed([path(pts, OUT, 0.2), path(head, OUT, 0.2), path(pts, WHITE, 0.12), path(head, WHITE, 0.12)])
 
 def heart_icon():
-    pts = circle_pts((-0.14, 0.08), 0.16, 0.16, 160, 0, 15)[:-1] + circle_pts((0.14, 0.08), 0.16, 0.16, 180, 20, 15) + [(0, -0.3)]
-    return framed([poly(pts, "#FF6F8E"), ellipse((-0.17, 0.13), (0.08, 0.06), "#FFFFFFAA", ow=0)])
+    red = "#FF6F8E"
+    return framed([
+        ellipse((-0.14, 0.08), (0.34, 0.34), red), ellipse((0.14, 0.08), (0.34, 0.34), red),
+        poly([(-0.3, 0.02), (0.3, 0.02), (0.0, -0.3)], red),
+        ellipse((-0.14, 0.08), (0.26, 0.26), red, ow=0), ellipse((0.14, 0.08), (0.26, 0.26), red, ow=0),
+        poly([(-0.25, 0.06), (0.25, 0.06), (0.0, -0.24)], red, ow=0),
+        ellipse((-0.17, 0.13), (0.08, 0.06), "#FFFFFFAA", ow=0),
+    ])
 
 def video_icon():
     return framed([rect((-0.07, 0), (0.46, 0.36), WHITE, r=0.06, ow=0.04),
@@ -339,8 +362,7 @@ def passed_tile(face, lip):
     return tile(face, lip, badge)
 
 def current_tile(face, lip):
-    ring = [rect((0, 0.0), (1.0, 0.98), "#00000000", r=0.22, ow=0.035, outline="#FFFFFF"),
-            poly([(-0.06, -0.27), (0.08, -0.34), (-0.06, -0.41)], WHITE, ow=0.025)]
+    ring = [rect((0, 0.0), (1.0, 0.98), "#00000000", r=0.22, ow=0.035, outline="#FFFFFF")]
     return tile(face, lip, ring)
 
 def locked_tile():
@@ -369,7 +391,9 @@ def select_frame():
                    rect((0, 0), (0.92, 0.92), "#00000000", r=0.2, ow=0.025, outline=OUT)])
 
 def select_arrow():
-    return framed([poly([(-0.3, 0.2), (0.3, 0.2), (0.0, -0.3)], "#FFD23F", ow=0.07)])
+    pts = [(-0.32, 0.22), (0.32, 0.22), (0.0, -0.3)]
+    return framed([poly(moved(pts, 0, -0.05), SHADE + "40", ow=0), path(pts + [pts[0]], OUT, 0.16),
+                   poly(pts, "#FFC531", ow=0), path([(-0.16, 0.14), (0.06, 0.14)], "#FFF3B0", 0.06)])
 
 ART = {
     "LogoBrain": lambda: logo(["#FF8A4C", "#FFC531", "#FF6F8E", "#58B7F0", "#FF8A4C", "#7ED957", "#FFC531"]),
@@ -449,8 +473,18 @@ def raised(name, pos, size, anchor, face, lip, children, radius=None, active=Tru
 def icon_node(sprite, pos, size, name="Icon"):
     return node(name, [rt(pos, size), art_image(sprite)])
 
+# The English of each text key, written into the labels so a template reads plainly; the bound
+# key (ResText) replaces it with the current language's text.
+KEYS = {"storyline": "Main_btm_story", "brainstorm": "Main_btn_brain", "Start": "Main_btn_start",
+        "Level": "Main_btn_stage", "Setting": "Main_btn_setting", "Shop": "Main_btn_store",
+        "Coming soon": "Stage_text_coming", "Your support will help us make levels faster": "Stage_text_approve",
+        "Support us": "Main_btn_approve", "Rate us": "Main_btn_appraise"}
+
 def text_node(text, pos, size, font, color=WHITE, name="Label", align=4):
-    return node(name, [rt(pos, size), label(text, font, color, align)])
+    comps = [rt(pos, size), label(text, font, color, align)]
+    if text in KEYS:
+        comps.append({"type": "ResText", "ResName": KEYS[text]})
+    return node(name, comps)
 
 def round_button(name, pos, anchor, sprite, caption=None, size=150, active=True, face=WHITE, lip="#D9CFC3"):
     children = [icon_node(sprite, (0, 2), (size * 0.62, size * 0.62))]
@@ -461,12 +495,12 @@ def round_button(name, pos, anchor, sprite, caption=None, size=150, active=True,
 def home_page():
     plates = node("Plates", [rt((0, 20), (760, 150))], [
         node("Plate0", [rt((0, 0), (760, 150)), art_image("PlateStory")], [
-            icon_node("IconStory", (-250, 6), (96, 96)),
-            text_node("storyline", (40, 6), (480, 100), 66),
+            icon_node("IconStory", (-215, 6), (96, 96)),
+            text_node("storyline", (40, 6), (390, 100), 66),
         ], active=False),
         node("Plate1", [rt((0, 0), (760, 150)), art_image("PlateBrain")], [
-            icon_node("IconBrain", (-250, 6), (100, 100)),
-            text_node("brainstorm", (40, 6), (480, 100), 66),
+            icon_node("IconBrain", (-215, 6), (100, 100)),
+            text_node("brainstorm", (40, 6), (390, 100), 66),
         ], active=False),
     ])
     start = raised("Start", (0, -200), (520, 170), (0.5, 0.5), "#7ED957", "#4FA63A", [
@@ -494,7 +528,7 @@ def home_page():
             node("Bg1", [rt((0, 0), (2400, 1300)), {"type": "Image", "fill": 3, "sprite": key("BgBrain"),
                                                     "raycastTarget": False}], active=False),
         ]),
-        node("Logo", [rt((0, 305), (1140, 300)), art_image("LogoStory")]),
+        node("Logo", [rt((0, -235), (1140, 300), (0.5, 1)), art_image("LogoStory")]),
         plates,
         round_button("Left", (-520, 20), (0.5, 0.5), "ChevronLeft", size=120, active=False, face="#FFC531", lip="#D39A1C"),
         round_button("Right", (520, 20), (0.5, 0.5), "ChevronRight", size=120, active=False, face="#FFC531", lip="#D39A1C"),
@@ -522,30 +556,30 @@ def home_item():
             text_node("1", (0, 6), (150, 100), 72, name="TextBrain"),
         ]),
         node("Select", [rt((0, 4), (196, 196)), art_image("SelectFrame")], [
-            node("Arrow", [rt((0, 128), (56, 48)), art_image("SelectArrow"),
+            node("Arrow", [rt((0, 134), (76, 64)), art_image("SelectArrow"),
                            {"type": "GuideArrow", "_distance": 14, "_halfSeconds": 0.35}]),
         ], active=False),
     ])
 
 def support_us():
-    return node("SupportUs", [rt((0, 0), (1200, 330)), {"type": "LayoutElement", "preferredHeight": 330,
+    return node("SupportUs", [rt((0, 0), (1200, 380)), {"type": "LayoutElement", "preferredHeight": 380,
                                                       "preferredWidth": 1200},
                               {"type": "SupportUs", "_supportButton": {"ref": "Card/Support"},
                                "_rateButton": {"ref": "Card/Rate"}}], [
-        node("Card", [rt((0, 0), (1160, 300)), panel("#FFFFFF", 48, OUT, 5)], [
-            node("Band", [rt((0, 96), (1160, 108)), panel("#FFE3C8", 0)]),
-            node("BandEdge", [rt((0, 42), (1160, 6)), panel("#3D291F26", 0)]),
-            icon_node("Heart", (-480, 96), (96, 96), "Heart"),
-            text_node("Coming soon", (30, 96), (880, 84), 54, OUT, "Coming"),
-            text_node("Your support will help us make levels faster", (0, -6), (1040, 64), 40, "#7A5A44", "Text"),
-            raised("Support", (-210, -92), (380, 110), (0.5, 0.5), "#FF6F8E", "#CF4D6B", [
-                icon_node("Video", (-125, 2), (70, 70)),
-                text_node("Support us", (35, 2), (240, 80), 44),
-            ], radius=48),
-            raised("Rate", (210, -92), (380, 110), (0.5, 0.5), "#FFC531", "#D39A1C", [
-                icon_node("Star", (-125, 2), (70, 70)),
-                text_node("Rate us", (35, 2), (240, 80), 44, OUT),
-            ], radius=48),
+        node("Card", [rt((0, 0), (1160, 350)), panel("#FFFFFF", 48, OUT, 5)], [
+            node("Header", [rt((0, 108), (1100, 100)), panel("#FFE3C8", 36)]),
+            icon_node("Heart", (-470, 108), (90, 90), "Heart"),
+            icon_node("Heart", (470, 108), (90, 90), "Heart2"),
+            text_node("Coming soon", (0, 108), (820, 84), 54, OUT, "Coming"),
+            text_node("Your support will help us make levels faster", (0, 8), (1060, 64), 40, "#7A5A44", "Text"),
+            raised("Support", (-215, -100), (390, 116), (0.5, 0.5), "#FF6F8E", "#CF4D6B", [
+                icon_node("Video", (-128, 2), (72, 72)),
+                text_node("Support us", (38, 2), (250, 80), 44),
+            ], radius=50),
+            raised("Rate", (215, -100), (390, 116), (0.5, 0.5), "#FFC531", "#D39A1C", [
+                icon_node("Star", (-128, 2), (72, 72)),
+                text_node("Rate us", (38, 2), (250, 80), 44, OUT),
+            ], radius=50),
         ]),
     ])
 
@@ -585,7 +619,8 @@ def home_list():
         node("Edge", [rt((0, -3), (0, 10), amin=(0, 0), amax=(1, 0)), panel("#3D291F33")]),
         node("Shine", [rt((0, -18), (0, 12), amin=(0, 1), amax=(1, 1)), panel("#FFFFFF33")]),
         round_button("Back", (110, -75), (0, 1), "Back", size=120, face="#FF8A4C", lip="#D0602B"),
-        node("Title", [rt((0, -72), (720, 110), (0.5, 1)), label("brainstorm", 72, WHITE)]),
+        node("Title", [rt((0, -72), (720, 110), (0.5, 1)), label("brainstorm", 72, WHITE),
+                       {"type": "ResText", "ResName": "Main_btn_brain"}]),
         round_button("Left", (-470, -75), (0.5, 1), "ChevronLeft", size=110, active=False, face="#FFC531", lip="#D39A1C"),
         round_button("Right", (470, -75), (0.5, 1), "ChevronRight", size=110, active=False, face="#FFC531", lip="#D39A1C"),
     ])
@@ -601,7 +636,7 @@ def home_list():
         for i in range(14):
             x = -1300 + i * 200 + (100 if j % 2 else 0)
             y = 560 - j * 190
-            dots.append(ellipse((x, y), (26, 26), "#FFD9B8", ow=0))
+            dots.append(ellipse((x, y), (22, 22), "#FFE6CF", ow=0))
     backdrop = {"type": "Image", "fill": 0, "color": CREAM, "shapes": framed(dots, 2700, 1300), "preserveAspect": True,
                 "raycastTarget": True}
     return node("HomeList", [rt(stretch=True), {

@@ -9,8 +9,9 @@
 #include "game/catalogue/BuildConfig.h"
 #include "game/catalogue/ChapterId.h"
 #include "game/catalogue/ResConfig.h"
+#include "lang/LangTextManager.h"
+#include "lang/ResText.h"
 #include "ui/home/ChapterItem.h"
-#include "ui/home/HomeText.h"
 #include "ui/home/PageView.h"
 
 namespace Torvane::HomeUI {
@@ -127,8 +128,14 @@ void HomeList::OnClickNextChapter() {
 void HomeList::UpTitle(int listIndex) {
     if (listIndex < 0 || listIndex >= static_cast<int>(BuildConfig::Chapter.size())) return;
     const int chapterId = BuildConfig::Chapter[static_cast<size_t>(listIndex)]._chapterId;
-    if (Engine::Label* title = _title.Get())
-        title->SetText(HomeText(chapterId == Config::ChapterId::PLOT ? "Main_btm_story" : "Main_btn_brain"));
+    const std::string key = chapterId == Config::ChapterId::PLOT ? "Main_btm_story" : "Main_btn_brain";
+    if (Engine::Label* title = _title.Get()) {
+        // Bound to its key when it can be, so a language change retitles the page.
+        if (auto* bound = title->GetNode()->GetComponent<Res::ResText>())
+            bound->SetLabelKey(key);
+        else
+            title->SetText(Res::LangTextManager::GetText(key));
+    }
     const auto& colours = Config::ResConfig::PAGE_TOP_BG_COLOR;
     if (Engine::UiImage* bar = _topBgImage.Get(); bar && chapterId >= 0 && chapterId < static_cast<int>(colours.size()))
         Engine::Color::TryParseHtml(colours[static_cast<size_t>(chapterId)], bar->color);
