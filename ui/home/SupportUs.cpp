@@ -1,5 +1,6 @@
 #include "ui/home/SupportUs.h"
 
+#include "bridge/EventReportManager.h"
 #include "bridge/NativeBridgeManager.h"
 #include "engine/ui/Button.h"
 #include "ui/registry/LevelLabel.h"
@@ -7,6 +8,7 @@
 
 namespace Torvane::HomeUI {
 
+using NativeBridge::EventReportManager;
 using NativeBridge::NativeBridgeManager;
 
 void SupportUs::Reflect(Engine::Reflector<SupportUs>& r) {
@@ -26,8 +28,13 @@ void SupportUs::Awake() {
         });
 }
 
+void SupportUs::OnEnable() {
+    EventReportManager::OnAdButtonEvent("Stage", "approve", NativeBridgeManager::HasVideo(), -1, -1);
+}
+
 void SupportUs::ClickSupport() {
     NativeBridgeManager::ShowVideo(VideoTag::TagChapterSupport, "approve", "Stage", LevelLabel::NoLevel, LevelLabel::NoLevel);
+    EventReportManager::OnClickVideo();
 }
 
 void SupportUs::ClickReminder() { NativeBridgeManager::ShowRate(); }

@@ -23,6 +23,8 @@ public:
     void ClickReminder();
 
     void Awake() override;
+    // Each time it comes on screen the video offer counts as shown.
+    void OnEnable() override;
 };
 
 }  // namespace Torvane::HomeUI
