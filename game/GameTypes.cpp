@@ -44,9 +44,7 @@
 #include "game/player/KeyboardInput.h"
 #include "game/player/VirtualJoystick.h"
 #include "lang/ResText.h"
-#include "ui/pages/RatePage.h"
-#include "ui/pages/ReminderPage.h"
-#include "ui/pages/SettingPage.h"
+#include "ui/guide/GameGuide.h"
 #include "ui/home/ChapterItem.h"
 #include "ui/home/HomeItem.h"
 #include "ui/home/HomeList.h"
@@ -54,6 +52,9 @@
 #include "ui/home/PageView.h"
 #include "ui/home/SupportUs.h"
 #include "ui/main/MainUI.h"
+#include "ui/pages/RatePage.h"
+#include "ui/pages/ReminderPage.h"
+#include "ui/pages/SettingPage.h"
 
 namespace Torvane::Game {
 
@@ -76,6 +77,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<HomeUI::SettingPage>("SettingPage");
     registry.Register<HomeUI::RatePage>("RatePage");
     registry.Register<HomeUI::ReminderPage>("ReminderPage");
+    registry.Register<HomeUI::GameGuide>("GameGuide");
     registry.Register<HomeUI::HomePage>("HomePage");
     registry.Register<HomeUI::HomeList>("HomeList");
     registry.Register<HomeUI::ChapterItem>("ChapterItem");

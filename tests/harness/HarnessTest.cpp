@@ -28,7 +28,9 @@ TEST(HarnessTest, AFreshDataFolderLoadsTheCatalogue) {
     EXPECT_GE(Config::BuildConfig::Chapter[0].levels.size(), 5u);
     for (auto& l : Config::BuildConfig::Chapter[0].levels)
         EXPECT_NE(Config::BuildConfig::GetLevelResInfo(l), nullptr) << l.resName;
-    EXPECT_EQ(database::UIData::GetPlayChapter(), 0) << "off the phone the bridge saves chapter 0";
+    // Off the phone the bridge saves chapter 0, which the catalogue lacks: the main UI falls back
+    // to the first chapter and keeps that.
+    EXPECT_EQ(database::UIData::GetPlayChapter(), 1);
     EXPECT_FALSE(h.Game()->IsControlActive()) << "no level until one is started";
 }
 

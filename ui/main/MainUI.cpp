@@ -14,6 +14,8 @@
 #include "game/play/LevelText.h"
 #include "game/play/TriggerEvent.h"
 #include "game/player/ControlUI.h"
+#include "ui/home/HomeList.h"
+#include "ui/home/HomePage.h"
 #include "ui/registry/LevelLabel.h"
 #include "ui/registry/UIManager.h"
 
@@ -30,6 +32,8 @@ void MainUI::Reflect(Engine::Reflector<MainUI>& r) {
     r.Field("_gameTopLayer", &MainUI::_gameTopLayer);
     r.Field("_homeUI", &MainUI::_homeUI);
     r.Field("_loadLayer", &MainUI::_loadLayer);
+    r.Field("_homeList", &MainUI::_homeList);
+    r.Field("_homePage", &MainUI::_homePage);
     r.Field("_plotReadTime", &MainUI::_plotReadTime);
 }
 
@@ -41,6 +45,7 @@ void MainUI::Awake() {
     UIManager::SetGameTopLayer(_gameTopLayer.Get());
     UIManager::SetIGameControl(_gameControl.Get());
     UIManager::SetIControlUi(_controlUi.Get());
+    InitHomeScreens();
     Engine::Ref<MainUI> self(this);
     BuildConfig::InitData([self] {
         if (MainUI* me = self.Get()) me->OnCatalogueLoaded();
@@ -61,6 +66,7 @@ void MainUI::OnCatalogueLoaded() {
     }
     int saved = UIData::GetPlayChapter();
     _chapterIndex = BuildConfig::GetChapterBean(saved) ? saved : (BuildConfig::Chapter.empty() ? 0 : BuildConfig::Chapter[0]._chapterId);
+    ShowCatalogueChapter();
     Engine::Log::Info("catalogue loaded: " + std::to_string(BuildConfig::Chapter.size()) + " chapters, " +
                       std::to_string(BuildConfig::LevelResInfos.size()) + " levels");
     auto pending = std::move(_pending);
@@ -88,6 +94,7 @@ void MainUI::StartLevel(int chapterId, int index) {
         Engine::Log::Error("no level " + std::to_string(index + 1) + " in chapter " + std::to_string(chapterId));
         return;
     }
+    FocusHomeOn(chapterId, index);
     _chapterIndex = chapterId;
     curIndex = index;
     _paused = false;
@@ -108,7 +115,11 @@ void MainUI::StartLevel(int chapterId, int index) {
                 panel->OnGameShow(info);
                 panel->OnChangeControlUi(true);
             }
-            if (auto* gc = me->_gameControl.Get()) gc->ShowGameLayer(tpl, info, {});
+            if (Engine::Node* home = me->_homeUI.Get()) home->SetActive(false);
+            me->ShowGameTitle(info, [self, tpl, info] {
+                MainUI* ui = self.Get();
+                if (auto* gc = ui ? ui->_gameControl.Get() : nullptr) gc->ShowGameLayer(tpl, info, {});
+            });
         },
         [](const Engine::LoadError& e) { LogUtil::LogError("LoadRes", e); });
 }
@@ -116,7 +127,7 @@ void MainUI::StartLevel(int chapterId, int index) {
 void MainUI::OnGameOver(bool success, const std::string& obsName) {
     LogUtil::LogInfo(success ? "progre_completed" : "progre_failed", LevelLabel::SceneId(_levelInfo),
                      LevelLabel::PositionText(curIndex));
-    if (success) UIData::UpPassLevel(_chapterIndex, curIndex);
+    if (success) UpHomeProgress(_chapterIndex, curIndex);
     if (_onGameOver) _onGameOver({success, obsName, _chapterIndex, curIndex});
 }
 
@@ -156,11 +167,6 @@ void MainUI::OnShowGamePlot(const Bean::TriggerEvent& e, const Game::LevelText* 
     std::string text = levelText ? levelText->GetText(e._contentId).value_or("") : e._contentId;
     LogUtil::LogInfo("GamePlot", name, text);
     WaitCallback(std::max(e._delay, _plotReadTime), std::move(onCloseCallback));
-}
-
-void MainUI::OnShowGameGuide(const Bean::TriggerEvent& e, const Game::LevelText* levelText, OnCallback onShowEnd) {
-    LogUtil::LogInfo("GameGuide", GetTriggerEventText(levelText, e._contentId));
-    WaitCallback(_plotReadTime, std::move(onShowEnd));
 }
 
 void MainUI::FixBannerState(bool show) {

@@ -14,6 +14,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/catalogue/LevelInfo.h"
+#include "ui/registry/IHomeListListener.h"
+#include "ui/registry/IHomePageListener.h"
 #include "ui/registry/IMainUi.h"
 
 namespace Torvane::Game {
@@ -23,7 +25,10 @@ class GameControl;
 
 namespace Torvane::HomeUI {
 
-class MainUI : public Engine::Component, public IMainUi {
+class HomeList;
+class HomePage;
+
+class MainUI : public Engine::Component, public IHomeListListener, public IHomePageListener, public IMainUi {
 public:
     // --- Scene settings ---
     Engine::Ref<Game::GameControl> _gameControl;
@@ -32,6 +37,8 @@ public:
     Engine::Ref<Engine::Node> _gameTopLayer;
     Engine::Ref<Engine::Node> _homeUI;
     Engine::Ref<Engine::Node> _loadLayer;
+    Engine::Ref<HomeList> _homeList;
+    Engine::Ref<HomePage> _homePage;
     float _plotReadTime = 0.5f;  // seconds a story dialog stays open without a player
 
     static void Reflect(Engine::Reflector<MainUI>& r);
@@ -59,6 +66,15 @@ public:
     // Told of every level end, after the result has been recorded.
     void SetGameOverListener(GameOverListener listener) { _onGameOver = std::move(listener); }
 
+    // --- IHomeListListener, IHomePageListener (MainUIHome.cpp) ---
+    void OnClickLevelItem(int listIndex, int chapterId, int index) override;
+    void OnBackListToHome() override;
+    void OnClickShowSetting() override;
+    void OnClickStartGame() override;
+    void OnClickStore() override;
+    void OnClickShowLevels() override;
+    void OnGameTypeChange(int chapterIndex) override;
+
     // --- IMainUi ---
     void OnGameOver(bool success, const std::string& obsName) override;
     void OnPauseGame() override;
@@ -75,7 +91,17 @@ public:
     // The text of `textId` (the raw id without level texts), with the "003" A/B substitution.
     static std::string GetTriggerEventText(const Game::LevelText* levelText, const std::string& textId);
 
+    // For a Brain level, opens the title bubble ("No.{n} " and the title) on the game top layer
+    // and calls `callback` once it has appeared; at once for any other level (MainUIGuide.cpp).
+    void ShowGameTitle(const Bean::LevelInfo& levelInfo, OnCallback callback);
+
 private:
+    // The home screens' part of the main UI's steps (MainUIHome.cpp).
+    void InitHomeScreens();
+    void ShowCatalogueChapter();
+    void FocusHomeOn(int chapterId, int index);
+    void UpHomeProgress(int chapterId, int index);
+
     void OnCatalogueLoaded();
     void StartLevel(int chapterId, int index);
 
