@@ -9,6 +9,8 @@
 #include "ui/home/HomeList.h"
 #include "ui/home/HomePage.h"
 #include "ui/main/MainUI.h"
+#include "ui/pages/SettingPage.h"
+#include "ui/registry/UIManager.h"
 
 namespace Torvane::HomeUI {
 
@@ -74,7 +76,7 @@ void MainUI::OnBackListToHome() {
     if (HomePage* page = _homePage.Get()) page->GetNode()->SetActive(true);
 }
 
-void MainUI::OnClickShowSetting() { Util::LogUtil::LogInfo("ShowSetting"); }
+void MainUI::OnClickShowSetting() { SettingPage::Open(UIManager::GetHomeTopLayer()); }
 
 void MainUI::OnClickStartGame() {
     if (BuildConfig::Chapter.empty()) return;
