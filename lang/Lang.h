@@ -31,6 +31,8 @@ struct Lang {
     // The code of the table that serves `language`: English for a language without one
     // (including the plain Chinese that names no script).
     static const std::string& TableCode(Config::Language language);
+    // Whether the language's table is read from right to left (Arabic).
+    static bool IsRightToLeft(Config::Language language) { return language == Config::Language::Arabic; }
 };
 
 }  // namespace Torvane::Res

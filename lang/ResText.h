@@ -1,11 +1,13 @@
 #pragma once
 // Binds the label of its node to a text key: the label shows the key's text in the current
 // language and follows every language announcement while it is on screen. An empty key leaves
-// the label's own text alone.
+// the label's own text alone. A paragraph (a wrapping label) in a right-to-left language is set
+// from the right: its template's left and right alignments trade places.
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/TextAnchor.h"
 #include "game/catalogue/Language.h"
 #include "lang/OnLangCallback.h"
 
@@ -34,6 +36,7 @@ public:
 private:
     void Refresh();
     Engine::Label* label = nullptr;
+    Engine::TextAnchor templateAlignment_ = Engine::TextAnchor::MiddleCenter;
 };
 
 }  // namespace Torvane::Res

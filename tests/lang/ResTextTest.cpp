@@ -1,6 +1,7 @@
 // Labels bound to keys follow the language while on screen, and catch up when shown again.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/core/Engine.h"
@@ -45,12 +46,14 @@ protected:
         LangTextManager::Reset();
         Config::BuildConfig::_curLanguage = Language::English;
     }
-    Engine::Label* MakeLabel(const char* name, const std::string& key, const std::string& text = "") {
+    Engine::Label* MakeLabel(const char* name, const std::string& key, const std::string& text = "",
+                             const std::function<void(Engine::Label&)>& setup = {}) {
         // Built inactive, as a template is: the key is set before the label wakes.
         Engine::Node* n = engine.GetScene().CreateNode(name);
         n->SetActive(false);
         auto* label = n->AddComponent<Engine::Label>();
         label->SetText(text);
+        if (setup) setup(*label);
         n->AddComponent<ResText>()->ResName = key;
         n->SetActive(true);
         return label;
@@ -80,6 +83,21 @@ TEST_F(ResTextTest, LabelsFollowTheLanguageOnScreenAndWhenShownAgain) {
 
     shown->GetNode()->GetComponent<ResText>()->SetLabelKey("Main_btn_close");
     EXPECT_EQ(shown->Text(), "fr Main_btn_close");
+}
+
+TEST_F(ResTextTest, ParagraphsAreSetFromTheRightInArabic) {
+    Engine::Label* paragraph = MakeLabel("Paragraph", "Stage_text_thank", "", [](Engine::Label& l) {
+        l.alignment = Engine::TextAnchor::UpperLeft;
+    });
+    Engine::Label* line = MakeLabel("Line", "Main_btn_back", "", [](Engine::Label& l) {
+        l.alignment = Engine::TextAnchor::UpperLeft;
+        l.horizontalOverflow = Engine::HorizontalOverflow::Overflow;
+    });
+    GlobalManager::manager->SetLanguage(Language::Arabic);
+    EXPECT_EQ(paragraph->alignment, Engine::TextAnchor::UpperRight);
+    EXPECT_EQ(line->alignment, Engine::TextAnchor::UpperLeft) << "a one-line caption keeps its place in the layout";
+    GlobalManager::manager->SetLanguage(Language::English);
+    EXPECT_EQ(paragraph->alignment, Engine::TextAnchor::UpperLeft);
 }
 
 TEST_F(ResTextTest, OnlyLabelsOnScreenAreListedAndEachOnce) {
