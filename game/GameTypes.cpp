@@ -51,6 +51,10 @@
 #include "ui/home/HomePage.h"
 #include "ui/home/PageView.h"
 #include "ui/home/SupportUs.h"
+#include "ui/hints/GameTipPage.h"
+#include "ui/hints/RewardNoticePage.h"
+#include "ui/hints/SkipPage.h"
+#include "ui/hints/StorePage.h"
 #include "ui/main/MainUI.h"
 #include "ui/pages/RatePage.h"
 #include "ui/pages/ReminderPage.h"
@@ -114,6 +118,10 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<OneWayPlatform>("OneWayPlatform");
     registry.Register<Wall>("Wall");
     registry.Register<FloorStyleArt>("FloorStyleArt");
+    registry.Register<HomeUI::GameTipPage>("GameTipPage");
+    registry.Register<HomeUI::SkipPage>("SkipPage");
+    registry.Register<HomeUI::StorePage>("StorePage");
+    registry.Register<HomeUI::RewardNoticePage>("RewardNoticePage");
 }
 
 }  // namespace Torvane::Game

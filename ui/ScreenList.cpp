@@ -1,5 +1,6 @@
 #include "ui/ScreenList.h"
 
+#include "ui/hints/HintScreens.h"
 #include "ui/main/MainUI.h"
 #include "ui/pages/RatePage.h"
 #include "ui/pages/ReminderPage.h"
@@ -15,6 +16,7 @@ void RegisterScreens() {
     ScreenCatalog::Add("settings", {"", [] { SettingPage::Open(UIManager::GetHomeTopLayer()); }});
     ScreenCatalog::Add("rate", {"", [] { RatePage::Open(UIManager::GetHomeTopLayer()); }});
     ScreenCatalog::Add("reminder", {"", [] { ReminderPage::Open(UIManager::GetHomeTopLayer()); }});
+    RegisterHintScreens();
 }
 
 }  // namespace Torvane::HomeUI

@@ -7,6 +7,7 @@
 #include "game/player/ControlUI.h"
 #include "game/player/KeyboardInput.h"
 #include "tests/harness/GameHarness.h"
+#include "ui/hints/SkipPage.h"
 #include "ui/registry/UIManager.h"
 
 namespace Torvane::Test {
@@ -33,7 +34,10 @@ TEST(PanelBootTest, ALevelShowsThePanelAndItsButtonsAnswer) {
     h.Step(3);
     Engine::Input::InjectFingerUp(0, skip);
     h.Step(3);
-    EXPECT_EQ(h.LogLines("ShowSkipDialog").size(), 1u);
+    bool opened = false;
+    if (Engine::Node* layer = HomeUI::UIManager::GetHomeTopLayer())
+        for (auto& child : layer->Children()) opened |= child->GetComponent<HomeUI::SkipPage>() != nullptr;
+    EXPECT_TRUE(opened) << "the skip button opens the skip page";
 }
 
 }  // namespace

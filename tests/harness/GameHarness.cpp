@@ -32,6 +32,8 @@ App::Options GameHarness::HeadlessOptions() const {
     o.contentDir = TORVANE_SOURCE_CONTENT;
     o.width = settings_.screenWidth;
     o.height = settings_.screenHeight;
+    o.ads = settings_.ads;
+    if (settings_.bridgeLog) o.bridgeLog = BridgeLogPath();
     return o;
 }
 

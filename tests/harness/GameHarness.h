@@ -25,6 +25,8 @@ public:
     struct Settings {
         std::string lang;             // --lang; empty: the system's
         int screenWidth = 1920, screenHeight = 1080;
+        std::string ads = "reward";   // --ads
+        bool bridgeLog = false;       // --bridge-log to BridgeLogPath()
     };
     GameHarness() : GameHarness(Settings{}) {}
     explicit GameHarness(Settings settings);
@@ -68,6 +70,7 @@ public:
     Game::GameControl* Game() const;
     Game::BaseRescue* Level() const;
     const ScratchDir& DataDir() const { return data_; }
+    std::string BridgeLogPath() const { return (data_.Path() / "bridge.jsonl").string(); }
 
 private:
     App::Options HeadlessOptions() const;

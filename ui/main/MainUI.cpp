@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/EventReportManager.h"
 #include "bridge/LogUtil.h"
 #include "bridge/NativeBridgeManager.h"
 #include "data/UIData.h"
@@ -17,6 +18,7 @@
 #include "ui/home/HomeList.h"
 #include "ui/home/HomePage.h"
 #include "ui/registry/LevelLabel.h"
+#include "ui/registry/MessageManager.h"
 #include "ui/registry/UIManager.h"
 
 namespace Torvane::HomeUI {
@@ -50,11 +52,13 @@ void MainUI::Awake() {
     BuildConfig::InitData([self] {
         if (MainUI* me = self.Get()) me->OnCatalogueLoaded();
     });
+    MessageManager::AddVideoRewardedCallback(this);
 }
 
 void MainUI::OnDestroy() {
     if (current_ == this) current_ = nullptr;
     if (UIManager::GetIMainUi() == this) UIManager::SetIMainUi(nullptr);
+    MessageManager::RemoveVideoRewardedCallback(this);
 }
 
 void MainUI::OnCatalogueLoaded() {
@@ -101,6 +105,8 @@ void MainUI::StartLevel(int chapterId, int index) {
     _levelInfo = chapter->levels[static_cast<size_t>(index)];
     UIData::UpPlayChapter(chapterId);
     UIData::UpChapterPlayLevel(chapterId, index);
+    FixBannerState(false);
+    NativeBridge::NativeBridgeManager::SetCurrentPlayInfo(chapterId, index);
     const Bean::LevelInfo info = _levelInfo;
     Engine::Ref<MainUI> self(this);
     Util::LoadUtil::LoadRes<Engine::TemplateAsset>(
@@ -108,9 +114,15 @@ void MainUI::StartLevel(int chapterId, int index) {
         [self, info](std::shared_ptr<const Engine::TemplateAsset> tpl) {
             MainUI* me = self.Get();
             if (!me) return;
-            LogUtil::LogInfo("progre_start", LevelLabel::SceneId(info), LevelLabel::PositionText(me->curIndex));
+            NativeBridge::EventReportManager::OnGameEvent("progre_start", 0, me->_chapterIndex, me->curIndex, info, 0);
+            me->_gameTime = NowMs();
+            me->_isClickTip = false;
+            me->_levelEnded = false;
             UIManager::ClearHomeTopLayer();
             UIManager::ClearGameTopLayer();
+            if (info._LevelType == Bean::LevelType::Brain)
+                NativeBridge::EventReportManager::OnAdButtonEvent("Hint", "hint", NativeBridge::NativeBridgeManager::HasVideo(),
+                                                                  me->_chapterIndex, me->curIndex);
             if (auto* panel = UIManager::GetIControlUi()) {
                 panel->OnGameShow(info);
                 panel->OnChangeControlUi(true);
@@ -125,9 +137,19 @@ void MainUI::StartLevel(int chapterId, int index) {
 }
 
 void MainUI::OnGameOver(bool success, const std::string& obsName) {
-    LogUtil::LogInfo(success ? "progre_completed" : "progre_failed", LevelLabel::SceneId(_levelInfo),
-                     LevelLabel::PositionText(curIndex));
-    if (success) UpHomeProgress(_chapterIndex, curIndex);
+    if (_levelEnded) return;
+    _levelEnded = true;
+    EndLevel(success, obsName);
+}
+
+void MainUI::EndLevel(bool success, const std::string& obsName) {
+    FixBannerState(false);
+    NativeBridge::EventReportManager::OnGameEvent(success ? "progre_completed" : "progre_failed", _isClickTip ? 2 : 0,
+                                                  _chapterIndex, curIndex, _levelInfo, CostMs());
+    if (success) {
+        NativeBridge::EventReportManager::OnGamePass(_chapterIndex, curIndex);
+        UpHomeProgress(_chapterIndex, curIndex);
+    }
     if (_onGameOver) _onGameOver({success, obsName, _chapterIndex, curIndex});
 }
 
@@ -142,15 +164,6 @@ void MainUI::OnPauseGame() {
     else
         gc->OnRecoverGame();
 }
-
-void MainUI::OnShowGameTip() {
-    LogUtil::LogInfo("ShowGameTip", LevelLabel::SceneId(_levelInfo));
-    if (auto* gc = _gameControl.Get()) gc->OnShowGameTip();
-}
-
-void MainUI::OnShowShop() { LogUtil::LogInfo("ShowShop", LevelLabel::SceneId(_levelInfo)); }
-
-void MainUI::OnShowSkipDialog() { LogUtil::LogInfo("ShowSkipDialog", LevelLabel::SceneId(_levelInfo)); }
 
 std::string MainUI::GetTriggerEventText(const Game::LevelText* levelText, const std::string& textId) {
     std::string id = textId;
@@ -174,11 +187,6 @@ void MainUI::FixBannerState(bool show) {
         NativeBridge::NativeBridgeManager::ShowBanner("Game", LevelLabel::SceneId(_levelInfo), LevelLabel::PositionText(curIndex));
     else
         NativeBridge::NativeBridgeManager::CloseBanner();
-}
-
-void MainUI::AddHint(int count, bool) {
-    UIData::SaveHintCount(UIData::GetHintCount() + count);
-    if (auto* panel = UIManager::GetIControlUi()) panel->OnUpdateHint();
 }
 
 }  // namespace Torvane::HomeUI

@@ -17,6 +17,7 @@
 #include "ui/registry/IHomeListListener.h"
 #include "ui/registry/IHomePageListener.h"
 #include "ui/registry/IMainUi.h"
+#include "ui/registry/IVideoRewarded.h"
 
 namespace Torvane::Game {
 class ControlUI;
@@ -28,7 +29,11 @@ namespace Torvane::HomeUI {
 class HomeList;
 class HomePage;
 
-class MainUI : public Engine::Component, public IHomeListListener, public IHomePageListener, public IMainUi {
+class MainUI : public Engine::Component,
+               public IHomeListListener,
+               public IHomePageListener,
+               public IMainUi,
+               public IVideoRewarded {
 public:
     // --- Scene settings ---
     Engine::Ref<Game::GameControl> _gameControl;
@@ -86,7 +91,16 @@ public:
     void OnShowGameGuide(const Bean::TriggerEvent& triggerEvent, const Game::LevelText* levelText,
                          OnCallback onShowEnd) override;
     void FixBannerState(bool show) override;
+    // Saves the count + `count` (no lower bound), refreshes the hint button and, with `anim`,
+    // shows the reward notice of `count`.
     void AddHint(int count, bool anim) override;
+
+    // --- IVideoRewarded --- (only "tag_game_Tip" is the main UI's own)
+    void OnVideoRewardedCallback(const std::string& onlyTag) override;
+    // The level counts as passed: it stops at once, and nothing it reports afterwards counts.
+    void SkipGame();
+    // The player opened the hint during this attempt.
+    bool IsClickTip() const { return _isClickTip; }
 
     // The text of `textId` (the raw id without level texts), with the "003" A/B substitution.
     static std::string GetTriggerEventText(const Game::LevelText* levelText, const std::string& textId);
@@ -104,6 +118,12 @@ private:
 
     void OnCatalogueLoaded();
     void StartLevel(int chapterId, int index);
+    // The one end of an attempt (a result or a skip): analytics, progress, the listener.
+    void EndLevel(bool success, const std::string& obsName);
+    void ShowGameTip();
+    // Milliseconds of the engine's clock: play time in reports follows the game, not the wall.
+    static int64_t NowMs();
+    int64_t CostMs() const { return NowMs() - _gameTime; }
 
     static inline MainUI* current_ = nullptr;
     bool _catalogueLoaded = false;
@@ -113,6 +133,9 @@ private:
     std::vector<std::pair<int, int>> _pending;
     GameOverListener _onGameOver;
     bool _paused = false;
+    bool _isClickTip = false;
+    bool _levelEnded = false;  // this attempt has its result (first come, first served)
+    int64_t _gameTime = 0;     // NowMs() when the level's template had loaded
 };
 
 }  // namespace Torvane::HomeUI

@@ -1,0 +1,56 @@
+// A level played from its start to the win through the booted game, read back from the bridge's
+// call log as an outside checker would.
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/LevelRun.h"
+#include "engine/core/Time.h"
+#include "tests/harness/GameHarness.h"
+
+using namespace Torvane;
+
+namespace {
+
+TEST(ClickThroughTest, ALevelWonReportsItsEventsInOrderWithTheirParameters) {
+    Torvane::Test::GameHarness::Settings s;
+    s.bridgeLog = true;
+    Torvane::Test::GameHarness game(s);
+    const std::string replay = std::string(TORVANE_TEST_DIR) + "/replays/brain-002.solution.json";
+    ASSERT_EQ(game.RunReplay(1, "002", replay, 60 * 120), App::LevelRun::kExitWon);
+    const double played = Engine::Time::UnscaledTimeSinceStart();
+
+    std::vector<nlohmann::json> calls;
+    std::ifstream in(game.BridgeLogPath());
+    for (std::string line; std::getline(in, line);) calls.push_back(nlohmann::json::parse(line));
+    // The reports that matter, in order; the other calls (banner, answers) may come between.
+    std::vector<std::string> seen;
+    int64_t startFrame = -1, endFrame = -1;
+    for (auto& c : calls) {
+        const std::string name = c["name"];
+        if (name == "setCurrentLevelInfo") seen.push_back("setCurrentLevelInfo " + c["args"].dump());
+        if (name == "adjust") seen.push_back("adjust");
+        if (name != "kestoEvent") continue;
+        std::string id = c["args"][0], payload = c["args"][1];
+        if (id == "progre_start") startFrame = c["frame"];
+        if (id == "progre_completed") {
+            endFrame = c["frame"];
+            // time_cost is the whole seconds between the two reports, on the game's clock.
+            const int64_t seconds = (endFrame - startFrame) / 120;
+            EXPECT_EQ(payload, "area_id,Game,scene_id,Brain-002,pos,1,flags,normal,time_cost," + std::to_string(seconds));
+        }
+        seen.push_back(id + (id == "progre_completed" ? "" : " " + payload));
+    }
+    const std::vector<std::string> expected = {
+        "setCurrentLevelInfo [-1,0]",
+        "progre_start area_id,Game,scene_id,Brain-002,pos,1,flags,normal,time_cost,0",
+        "ad_btnshow area_id,Hint,scene_id,Brain-002,ad_type,video,flags,has_ad,pos,1,ad_id,hint",
+        "progre_completed",
+        "adjust",  // the first win of the chapter's first level
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_GT(endFrame - startFrame, 120) << "a level played for more than a second, in " << played << " s";
+}
+
+}  // namespace
