@@ -8,6 +8,7 @@
 #include "game/catalogue/ChapterId.h"
 #include "ui/home/HomeList.h"
 #include "ui/home/HomePage.h"
+#include "ui/hints/StorePage.h"
 #include "ui/main/MainUI.h"
 #include "ui/pages/SettingPage.h"
 #include "ui/registry/UIManager.h"
@@ -86,7 +87,7 @@ void MainUI::OnClickStartGame() {
 
 void MainUI::OnClickStore() {
     EventReportManager::OnButtonEvent("Main", "Store", -1, -1);
-    Util::LogUtil::LogInfo("ShowStore");
+    StorePage::Open(UIManager::GetHomeTopLayer(), -1, -1);
 }
 
 void MainUI::OnClickShowLevels() {
