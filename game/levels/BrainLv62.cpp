@@ -77,9 +77,9 @@ void BrainLv62::OnAreaEnter(WarnArea* area, Engine::Node* cat) {
     }
     if (Engine::BoxCollider2D* wall = _wallBoxColl2d.Get()) wall->SetTrigger(true);
     Engine::Ref<BrainLv62> self(this);
-    _ride = Engine::Tween::LocalMoveY(road, kRoadY, kRideSeconds).SetEase(Engine::Ease::Linear).OnComplete([self] {
+    _ride = KeepWithLevel(Engine::Tween::LocalMoveY(road, kRoadY, kRideSeconds).SetEase(Engine::Ease::Linear).OnComplete([self] {
         if (BrainLv62* me = self.Get()) me->EndRide();
-    });
+    }));
 }
 
 void BrainLv62::EndRide() {

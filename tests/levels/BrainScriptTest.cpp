@@ -354,6 +354,11 @@ TEST_F(BrainScriptTest, ACatInAnAreaIsCentredAndRidesTheRoadDown) {
     EXPECT_TRUE(wall->IsTrigger());
     StepSeconds(0.25);
     EXPECT_NEAR(Level("Road")->LocalPosition().y, (-2 + Game::BrainLv62::kRoadY) / 2, 0.05f) << "half way at half time";
+    gc->OnPauseGame();
+    StepSeconds(1);
+    EXPECT_TRUE(brain->IsRiding()) << "the ride waits out the pause";
+    EXPECT_FALSE(controlUi.moveShown);
+    gc->OnRecoverGame();
     StepSeconds(0.3);
     EXPECT_FLOAT_EQ(Level("Road")->LocalPosition().y, Game::BrainLv62::kRoadY);
     EXPECT_TRUE(controlUi.moveShown);
