@@ -5,6 +5,7 @@
 #include "bridge/NativeBridgeManager.h"
 #include "game/catalogue/BuildConfig.h"
 #include "game/levels/BrainLv10.h"
+#include "game/levels/guide/Next.h"
 #include "game/levels/guide/GuideAnimation.h"
 #include "game/levels/guide/GuideArrow.h"
 #include "game/levels/BrainLv39.h"
@@ -77,6 +78,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<VirtualJoystick>("VirtualJoystick");
     registry.Register<HomeUI::MainUI>("MainUI");
     registry.Register<BrainLv10>("BrainLv10");
+    registry.Register<Next>("Next");
     registry.Register<Res::ResText>("ResText");
     registry.Register<HomeUI::SettingPage>("SettingPage");
     registry.Register<HomeUI::RatePage>("RatePage");

@@ -387,6 +387,27 @@ def make_pass_door():
     ]))
 
 
+def make_next():
+    """The exit sign: a glowing green board with a white arrow pointing right, its origin at the
+    board's centre, so a sign turned half over points left in the same place."""
+    s = [rrect(0, 0, 2.1, 1.3, "#7CE0A060", 0.5, ol=0),  # glow
+         rrect(0, 0, 1.8, 1.0, "#2E8B57", 0.22),
+         rrect(0, 0, 1.56, 0.76, "#3DAA6B", 0.14, ol=0.03),
+         rrect(-0.18, 0.29, 1.1, 0.07, "#6FD39A", 0.035, ol=0),
+         poly([(-0.55, -0.11), (0.12, -0.11), (0.12, -0.27), (0.58, 0), (0.12, 0.27), (0.12, 0.11), (-0.55, 0.11)],
+              "#FFFFFF", ol=0.03)]
+    # Two rivets, one at each end, so the board reads as a hung sign.
+    for x in (-0.74, 0.74):
+        s.append(ellipse(x, 0, 0.09, 0.09, "#1F6B40", ol=0))
+    put_art(art_key("Doors", "Next.shape"), shape_set(s, (2.1, 1.3)))
+    put_prefab("Next", node("Next", comps=[
+        {"type": "Next", "_warnArea": ref("Area", "WarnArea"), "rbOffSet": [0, 0], "rbSize": [1.0, 2.0]},
+    ], children=[
+        node("Art", comps=[sprite(art_key("Doors", "Next.shape"), ORDER_OBJECT)]),
+        node("Area", comps=[{"type": "WarnArea", "_ignoreType": -1}, box((1.0, 2.0), trigger=True)]),
+    ]))
+
+
 # --------------------------------------------------------------------------------------------
 # Danger: spikes, spike rows, deadly areas, sensing areas.
 
@@ -788,6 +809,7 @@ def main():
     make_wall()
     make_backdrops()
     make_pass_door()
+    make_next()
     make_spikes()
     make_die_areas()
     make_key_door()

@@ -5,6 +5,7 @@
 #include "game/obstacles/catalogue/doors/KeyDoor.h"
 #include "game/obstacles/catalogue/doors/PassDoor.h"
 #include "game/obstacles/catalogue/doors/ScanDoor.h"
+#include "game/levels/guide/Next.h"
 #include "game/play/BaseRescue.h"
 #include "tests/obstacles/DoorFixture.h"
 
@@ -225,6 +226,52 @@ TEST_F(PassDoorTest, LampIgnoresItsOwnStateAndUnknownColours) {
     lamp->OnBindStateChange(BindState::OPEN);
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(lamp->_renderer->Sprite(), "") << "a colour outside 0..3 leaves the sprite";
+}
+
+// The level exit: two listed cats, counted once each, with their flags; a condition of its own
+// can hold it shut; any-pass lets the first one out.
+TEST_F(PassCheckTest, NextCountsItsCatsAndAsksItsCondition) {
+    bool canPass = false;
+    auto* exit = MakeDoor<Game::Next>([&](Game::Next* d) { d->players = {red, blue}; });
+    EXPECT_EQ(exit->GetObsTag(), "Next");
+    exit->SetOnCanPassCallback([&] { return canPass; });
+    Report(exit, red, true);
+    Report(exit, red, true);
+    EXPECT_TRUE(red->flag);
+    EXPECT_FALSE(Won()) << "one of two";
+    Report(exit, green, true);
+    EXPECT_FALSE(green->flag) << "an unlisted cat shows no flag";
+    Report(exit, blue, true);
+    EXPECT_FALSE(Won()) << "both inside, but the exit's condition says no";
+    Report(exit, blue, false);
+    EXPECT_FALSE(blue->flag);
+    canPass = true;
+    Report(exit, blue, true);
+    EXPECT_TRUE(Won());
+}
+
+TEST_F(PassCheckTest, NextWithAnyPassLetsOneOut) {
+    auto* exit = MakeDoor<Game::Next>([&](Game::Next* d) {
+        d->players = {red, blue};
+        d->_isAnyPass = true;
+    });
+    Report(exit, blue, true);
+    EXPECT_TRUE(Won());
+}
+
+// The pass box hangs off the exit along its axes: an exit turned half over carries its box to
+// the other side of it.
+TEST_F(PassCheckTest, NextTurnedOverCarriesItsBoxAcross) {
+    auto* exit = MakeDoor<Game::Next>([&](Game::Next* d) {
+        d->players = {red};
+        d->rbOffSet = {4, 0};
+        d->rbSize = {1, 1};
+    });
+    auto* box = exit->_warnArea->GetBox();
+    EXPECT_NEAR(box->Bounds().center.x, 7, 1e-4);
+    exit->GetNode()->SetLocalRotation(180);
+    Step(3);  // the box follows at the next physics step
+    EXPECT_NEAR(box->Bounds().center.x, -1, 1e-4);
 }
 
 }  // namespace
