@@ -1,5 +1,6 @@
 // The main UI's side of the hint economy: the hint button, the store and skip pages it opens from
-// a level, the skip itself, and every change of the hint count (AddHint).
+// a level, the skip itself, every change of the hint count (AddHint), and the rewarded videos the
+// main UI itself asked for (a hint, the support of a chapter).
 #include <cmath>
 
 #include "bridge/EventReportManager.h"
@@ -14,6 +15,7 @@
 #include "ui/hints/SkipPage.h"
 #include "ui/hints/StorePage.h"
 #include "ui/main/MainUI.h"
+#include "ui/pages/ReminderPage.h"
 #include "ui/registry/LevelLabel.h"
 #include "ui/registry/UIManager.h"
 #include "ui/registry/VideoTag.h"
@@ -55,7 +57,10 @@ void MainUI::AddHint(int count, bool anim) {
 }
 
 void MainUI::OnVideoRewardedCallback(const std::string& onlyTag) {
-    if (onlyTag == VideoTag::TagGameTip) AddHint(BuildConfig::TipLevel0, true);
+    if (onlyTag == VideoTag::TagGameTip)
+        AddHint(BuildConfig::TipLevel0, true);
+    else if (onlyTag == VideoTag::TagChapterSupport)
+        ReminderPage::Open(UIManager::GetHomeTopLayer());
 }
 
 void MainUI::OnShowShop() {

@@ -1,4 +1,6 @@
 #include "tests/ui/hints/HintFixture.h"
+#include "ui/pages/ReminderPage.h"
+#include "ui/registry/MessageManager.h"
 
 using namespace Torvane;
 using Torvane::Test::HintFixture;
@@ -86,6 +88,22 @@ TEST_F(NoAdsTest, AVideoThatNeverPaysChangesNothing) {
     game.Step(60);
     EXPECT_EQ(HomeTop<HomeUI::SkipPage>(), nullptr);
     EXPECT_FALSE(game.Result().has_value()) << "the level plays on";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HintFixture, TheMainUiActsOnlyOnItsOwnVideos) {
+    const int held = Hints();
+    for (const char* tag : {"tag_store_Tip", "tag_skip_Tip", "tag_skip_level", "tag_over_interstitial", "test"})
+        HomeUI::MessageManager::OnCallBackVideoRewarded(tag);
+    game.Step(30);
+    EXPECT_EQ(Hints(), held) << "the pages' tags are theirs";
+    EXPECT_EQ(HomeTop<HomeUI::RewardNoticePage>(), nullptr);
+    HomeUI::MessageManager::OnCallBackVideoRewarded("chapter_support_tag");
+    EXPECT_NE(WaitHomeTop<HomeUI::ReminderPage>(), nullptr) << "a supporter is thanked";
+    EXPECT_EQ(Hints(), held);
 }
 
 }  // namespace
