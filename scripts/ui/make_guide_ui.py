@@ -115,7 +115,7 @@ def fitted_bubble(name, pos, anchor, pivot, active):
                         {"type": "Image", "fill": 1, "cornerRadius": 44, "color": "#3D291F33", "raycastTarget": False},
                         {"type": "LayoutElement", "ignoreLayout": True}]),
         node("Panel", [rt(stretch=True), bubble_panel(), {"type": "LayoutElement", "ignoreLayout": True}]),
-        node("Tail", [rt((70, -8), (46, 40), (0, 0), (0.5, 1)), art_image("Tail"),
+        node("Tail", [rt((70, 8), (46, 40), (0, 0), (0.5, 1)), art_image("Tail"),
                       {"type": "LayoutElement", "ignoreLayout": True}]),
         node("Bulb", [rt((60, 0), (78, 78), (0, 0.5)), art_image("Bulb"), {"type": "LayoutElement", "ignoreLayout": True}]),
         node("Text", [rt((0, 0), (200, 112)),

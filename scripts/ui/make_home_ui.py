@@ -453,8 +453,9 @@ def panel(color, radius=0, outline=None, width=0, raycast=False):
     return d
 
 def label(text, size, color=WHITE, align=4, best=True, min_size=24):
+    # One line each: a long word in another language shrinks the text rather than breaking it.
     d = {"type": "Label", "text": text, "fontSize": size, "alignment": align, "color": color,
-         "verticalOverflow": 1}
+         "horizontalOverflow": 1, "verticalOverflow": 1}
     if best:
         d.update({"bestFit": True, "minSize": min_size, "maxSize": size})
     return d
