@@ -13,6 +13,9 @@ namespace Torvane::HomeUI {
 void RegisterScreens() {
     // The home page is simply where the game starts.
     ScreenCatalog::Add("home", {"", [] {}});
+    ScreenCatalog::Add("levels", {"", [] {
+                           if (MainUI* ui = MainUI::Current()) ui->OnClickShowLevels();
+                       }});
     ScreenCatalog::Add("settings", {"", [] { SettingPage::Open(UIManager::GetHomeTopLayer()); }});
     ScreenCatalog::Add("rate", {"", [] { RatePage::Open(UIManager::GetHomeTopLayer()); }});
     ScreenCatalog::Add("reminder", {"", [] { ReminderPage::Open(UIManager::GetHomeTopLayer()); }});

@@ -25,6 +25,8 @@ public:
     void Skip(Node* node) {
         if (node && !IsSkipped(node)) skipped_.emplace_back(node);
     }
+    // Lets every skipped node take the focus again (a pager's pages as the page turns).
+    void ClearSkipped() { skipped_.clear(); }
     bool IsSkipped(const Node* node) const {
         return std::any_of(skipped_.begin(), skipped_.end(), [node](const Ref<Node>& r) { return r.Get() == node; });
     }

@@ -521,7 +521,7 @@ def home_page():
         "_leftTf": {"ref": "Left"}, "_rightTf": {"ref": "Right"},
         "_settingButton": {"ref": "Setting"}, "_startButton": {"ref": "Start"},
         "_storeButton": {"ref": "Store"}, "_levelsButton": {"ref": "Levels"},
-    }]
+    }, {"type": "FocusScope", "first": {"ref": "Start"}}]
     return node("HomePage", comps, [
         node("Backgrounds", [rt(stretch=True)], [
             node("Bg0", [rt((0, 0), (2400, 1300)), {"type": "Image", "fill": 3, "sprite": key("BgStory"),
@@ -647,7 +647,7 @@ def home_list():
         "_leftButton": {"ref": "Top/Left"}, "_rightButton": {"ref": "Top/Right"}, "_backButton": {"ref": "Top/Back"},
         "_title": {"ref": "Top/Title"}, "_topBgImage": {"ref": "Top"},
         "_pageView": {"ref": "Pager"},
-    }], [
+    }, {"type": "FocusScope", "first": {"ref": "Top/Back"}}], [
         node("Backdrop", [rt((0, 0), (2700, 1300)), backdrop]),
         pager, top,
         node("Templates", [rt((0, 0), (0, 0))], [

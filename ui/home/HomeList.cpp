@@ -4,6 +4,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
 #include "game/catalogue/BuildConfig.h"
@@ -12,6 +13,7 @@
 #include "lang/LangTextManager.h"
 #include "lang/ResText.h"
 #include "ui/home/ChapterItem.h"
+#include "ui/home/HomeItem.h"
 #include "ui/home/PageView.h"
 
 namespace Torvane::HomeUI {
@@ -58,6 +60,7 @@ void HomeList::Awake() {
             if (HomeList* me = self.Get()) {
                 me->UpTitle(page);
                 me->UpPageButtonState();
+                me->UpFocusScope();
             }
         });
     }
@@ -107,6 +110,25 @@ void HomeList::SwitchPage(int listIndex) {
 
 void HomeList::UpFocusState(int chapterId, int index, bool focus) {
     if (ChapterItem* page = GetChapterItem(chapterId)) page->UpFocusState(index, focus);
+    UpFocusScope();
+}
+
+void HomeList::UpFocusScope() {
+    auto* scope = GetNode()->GetComponent<Engine::FocusScope>();
+    PageView* pager = _pageView.Get();
+    if (!scope || !pager) return;
+    // Keys move among the buttons of the page on screen only, and start on its focused level.
+    const int selected = pager->GetSelectPage() - 1;
+    scope->ClearSkipped();
+    for (auto& [chapterId, ref] : _chapterItemMap) {
+        ChapterItem* page = ref.Get();
+        if (!page) continue;
+        if (page->_listIndex != selected) {
+            scope->Skip(page->GetNode());
+        } else if (HomeItem* item = page->Item(page->_curIndex)) {
+            scope->first.Reset(item->GetNode());
+        }
+    }
 }
 
 void HomeList::ScrollToBottom(int chapterId) {

@@ -60,6 +60,7 @@ private:
     void InitChapter();
     void UpTitle(int listIndex);
     void UpPageButtonState();
+    void UpFocusScope();
 
     bool _built = false;
 };

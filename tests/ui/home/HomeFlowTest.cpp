@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "game/play/GameControl.h"
 #include "tests/harness/GameHarness.h"
@@ -30,6 +31,13 @@ protected:
         Engine::Input::InjectFingerUp(0, at);
         h.Step(2);
     }
+    void Press(Engine::KeyCode key) {
+        h.KeyDown(key);
+        h.Step();
+        h.KeyUp(key);
+        h.Step();
+    }
+    Node* Focused() const { return Engine::FocusNavigator::Current()->Focused(); }
     GameHarness h;
 };
 
@@ -55,6 +63,24 @@ TEST_F(HomeFlowTest, StartPlaysTheSavedLevelAndTheListOpensOnlyOpenLevels) {
     EXPECT_TRUE(h.Game()->IsControlActive());
     EXPECT_FALSE(Find("")->ActiveSelf()) << "the home screens hide while a level is on screen";
     EXPECT_EQ(h.MainUi()->CurrentLevel(), 0);
+}
+
+TEST_F(HomeFlowTest, KeysMoveTheFocusFromStartAndIntoTheLevelList) {
+    ASSERT_TRUE(h.Boot());
+    h.StepSeconds(0.2);
+    Press(Engine::KeyCode::DownArrow);  // the first key shows the focus where it starts
+    EXPECT_EQ(Focused(), Find("HomePage/Start"));
+    Press(Engine::KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), Find("HomePage/Levels"));
+    Press(Engine::KeyCode::Return);
+    h.StepSeconds(0.3);
+    auto* list = Find("HomeList")->GetComponent<HomeUI::HomeList>();
+    ASSERT_TRUE(list->GetNode()->ActiveInHierarchy());
+    HomeUI::ChapterItem* chapter = list->GetChapterItem(1);
+    EXPECT_EQ(Focused(), chapter->Item(0)->GetNode()) << "the list's focus starts on the level last played";
+    Press(Engine::KeyCode::Return);
+    h.StepSeconds(2.0);
+    EXPECT_TRUE(h.Game()->IsControlActive());
 }
 
 }  // namespace
