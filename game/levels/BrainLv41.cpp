@@ -1,6 +1,7 @@
 #include "game/levels/BrainLv41.h"
 
 #include "bridge/LogUtil.h"
+#include "engine/tween/Tween.h"
 #include "engine/core/Node.h"
 #include "game/obstacles/ObsConstant.h"
 #include "game/obstacles/catalogue/danger/WarnArea.h"
@@ -47,12 +48,25 @@ void BrainLv41::OnWarnAreaBump(Engine::Node* other, bool isEnter) {
     Engine::Vec3 p = node->LocalPosition();
     if (_isRight && areaX > catX) {
         p.x = kLeftX;
-        node->SetLocalPosition(p);
         _isRight = false;
     } else if (!_isRight && areaX < catX) {
         p.x = kRightX;
-        node->SetLocalPosition(p);
         _isRight = true;
+    } else {
+        return;
+    }
+    node->SetLocalPosition(p);
+    PopIn(node);
+}
+
+void BrainLv41::PopIn(Engine::Node* area) {
+    // What the area carries springs up where it lands, so the hop reads as a hop, not a glitch.
+    for (auto& child : area->Children()) {
+        Engine::Node* n = child.get();
+        Engine::Tween::Kill(n, true);  // a pop still running ends at full size first
+        const Engine::Vec3 full = n->LocalScale();
+        n->SetLocalScale({full.x * kPopFrom, full.y * kPopFrom, full.z});
+        KeepWithLevel(Engine::Tween::Scale(n, full, kPopSeconds).SetEase(Engine::Ease::OutBack));
     }
 }
 

@@ -2,6 +2,9 @@
 // Upside down: while the phone is held upside down (the gyroscope's gravity points up the
 // screen), the level's gravity is turned over too, and turned back when the phone is.
 //
+// The cats' pictures turn over with gravity (about the middle of each one's body), so a cat on
+// the ceiling stands on it with its feet, as it does on the floor; the bodies stay as they are.
+//
 // While the level is stopped (the pause menu, a story dialog, the result) its gravity stays off,
 // as every stopped level's does: the phone's attitude is followed again from the moment play
 // resumes, so nothing drifts behind the menu.
@@ -25,8 +28,14 @@ public:
 
     static void Reflect(Engine::Reflector<BrainLv55>& r) { r.Base<BaseRescue>(); }
 
+    // Whether the level's gravity is turned over now.
+    bool IsTurned() const { return _turned; }
+
 private:
     void FollowPhone();
+    void TurnPictures(bool over);
+
+    bool _turned = false;
 };
 
 }  // namespace Torvane::Game
