@@ -272,13 +272,13 @@ def store_page():
         text("Text", (0, -40), (200, 80), 60, value="x1"),
         raised("btn", (0, -150), (340, 120), (0.5, 0.5), GREEN, GREEN_LIP, [
             icon("Badge", "VideoBadge", (-80, 3), (100, 84)),
-            text("Text", (45, 2), (140, 90), 60, WHITE, value="AD"),
+            text("Text", (45, 2), (140, 90), 60, WHITE, res="Main_des_ad", value="AD"),
         ], radius=52),
         node("btn2", [rt((0, -150), (340, 120))], [
             node("Lip", [rt((0, -9), (340, 120)), panel(GREY_LIP, 52, OUT, 5)]),
             node("Face", [rt((0, 0), (340, 120)), panel(GREY, 52, OUT, 5)]),
             icon("Badge", "VideoBadgeIdle", (-80, 3), (100, 84)),
-            text("Text", (45, 2), (140, 90), 60, "#8C847A", value="AD"),
+            text("Text", (45, 2), (140, 90), 60, "#8C847A", res="Main_des_ad", value="AD"),
         ], active=False),
     ])
     panel_node = card("Panel", (1100, 720), [
