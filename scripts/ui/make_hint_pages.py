@@ -178,6 +178,9 @@ def text(name, pos, size, font, color=TEXT, res=None, value="", align=4, wrap=Fa
                              "verticalOverflow": 1, "bestFit": True, "minSize": min_size, "maxSize": font}]
     if wrap:
         comps[1]["lineSpacing"] = 1.1
+    else:
+        # One line: a long word in another language shrinks the caption rather than breaking it.
+        comps[1]["horizontalOverflow"] = 1
     if res:
         comps.append({"type": "ResText", "ResName": res})
     return node(name, comps)
