@@ -144,7 +144,8 @@ void UiMesh::AddRoundRect(const UiRect& r, float radius, Color fill, Color outli
 
     // The fill: the rectangle inside the outline with corners of radius ri.
     const float ix0 = x0 + o, iy0 = y0 + o, ix1 = x1 - o, iy1 = y1 - o;
-    if (ix1 > ix0 && iy1 > iy0) {
+    // A clear fill (a touch area, a frame drawn by its outline alone) costs the drawer nothing.
+    if (ix1 > ix0 && iy1 > iy0 && fill.a > 0) {
         if (!round || ri <= 0.001f) {
             sink.Quad(ix0, iy0, ix1, iy1, fill);
         } else {

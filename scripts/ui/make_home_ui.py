@@ -349,8 +349,9 @@ def star_icon():
 # --- Level buttons -----------------------------------------------------------------------------
 
 def tile(face, lip, extra=(), outline=OUT):
+    # The lip is only the band that shows under the face, so the tile is filled about once.
     return framed([
-        rect((0, -0.05), (0.9, 0.86), lip, r=0.18, outline=outline),
+        rect((0, -0.3), (0.9, 0.36), lip, r=0.18, outline=outline),
         rect((0, 0.02), (0.9, 0.84), face, r=0.18, outline=outline),
         rect((0, 0.33), (0.7, 0.1), WHITE + "55", r=0.05, ow=0),
         ellipse((-0.3, 0.28), (0.09, 0.07), WHITE + "99", ow=0),
@@ -632,13 +633,10 @@ def home_list():
                            {"type": "PageView"}], [
         node("Content", [rt((0, 0), (0, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5))]),
     ])
-    dots = []
-    for j in range(7):
-        for i in range(14):
-            x = -1300 + i * 200 + (100 if j % 2 else 0)
-            y = 560 - j * 190
-            dots.append(ellipse((x, y), (22, 22), "#FFE6CF", ow=0))
-    backdrop = {"type": "Image", "fill": 0, "color": CREAM, "shapes": framed(dots, 2700, 1300), "preserveAspect": True,
+    # A few large, pale rings: the backdrop stays calm behind the buttons and cheap to draw.
+    rings = [ellipse((x, y), (d, d), "#FFEBD9", ow=0) for x, y, d in
+             ((-1050, 420, 520), (980, -380, 640), (1180, 470, 300), (-820, -470, 360), (120, 560, 240))]
+    backdrop = {"type": "Image", "fill": 0, "color": CREAM, "shapes": framed(rings, 2700, 1300), "preserveAspect": True,
                 "raycastTarget": True}
     return node("HomeList", [rt(stretch=True), {
         "type": "HomeList",
