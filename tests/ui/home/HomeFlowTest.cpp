@@ -65,6 +65,21 @@ TEST_F(HomeFlowTest, StartPlaysTheSavedLevelAndTheListOpensOnlyOpenLevels) {
     EXPECT_EQ(h.MainUi()->CurrentLevel(), 0);
 }
 
+TEST_F(HomeFlowTest, AWinIsKeptAcrossARestart) {
+    ASSERT_EQ(h.RunReplay(1, "002", TORVANE_TEST_DIR "/replays/brain-002.solution.json", 120 * 60), 0);
+    ASSERT_TRUE(h.Boot());  // a new run on the same data folder
+    h.StepSeconds(0.2);
+    h.MainUi()->OnClickShowLevels();
+    h.StepSeconds(0.3);
+    HomeUI::ChapterItem* chapter = Find("HomeList")->GetComponent<HomeUI::HomeList>()->GetChapterItem(1);
+    ASSERT_TRUE(chapter);
+    const std::string art = "Assets/Prefabs/ui/home/Art/";
+    EXPECT_EQ(chapter->Item(0)->Picture(), art + "BrainPassed.shape");
+    EXPECT_EQ(chapter->Item(1)->Picture(), art + "BrainCurrent.shape");
+    EXPECT_TRUE(chapter->Item(1)->IsNumberShown());
+    EXPECT_EQ(chapter->Item(2)->Picture(), art + "Locked.shape");
+}
+
 TEST_F(HomeFlowTest, KeysMoveTheFocusFromStartAndIntoTheLevelList) {
     ASSERT_TRUE(h.Boot());
     h.StepSeconds(0.2);
