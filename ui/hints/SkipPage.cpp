@@ -5,6 +5,7 @@
 #include "data/UIData.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Label.h"
 #include "game/catalogue/BuildConfig.h"
 #include "ui/dialog/DialogLoader.h"
@@ -68,9 +69,10 @@ void SkipPage::ShowOffers() {
     if (Engine::Label* t = _hintCountText.Get()) t->SetText("x" + std::to_string(held));
     if (Engine::Node* tip = _tipTf.Get()) tip->SetActive(!canSkip);
     if (Engine::Node* skip = _skipTf.Get()) skip->SetActive(canSkip);
-    // The keyboard focus goes to the offer on show.
-    focusFirst.Reset(canSkip ? (_skipButton.Get() ? _skipButton->GetNode() : nullptr)
-                             : (_videoButton.Get() ? _videoButton->GetNode() : nullptr));
+    // The keyboard focus starts on the offer shown, and moves to the skip once it replaces the video.
+    Engine::Button* offer = canSkip ? _skipButton.Get() : _videoButton.Get();
+    focusFirst.Reset(offer ? offer->GetNode() : nullptr);
+    if (auto* scope = GetNode()->GetComponent<Engine::FocusScope>()) scope->first.Reset(focusFirst.Get());
 }
 
 void SkipPage::OnClickVideo() {

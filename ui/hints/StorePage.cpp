@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
 #include "game/catalogue/BuildConfig.h"
@@ -82,6 +83,7 @@ void StorePage::FillTipOffer() {
     if (btn) btn->SetActive(available);
     if (btn2) btn2->SetActive(!available);
     focusFirst.Reset(available ? btn : (_closeButton.Get() ? _closeButton->GetNode() : nullptr));
+    if (auto* scope = GetNode()->GetComponent<Engine::FocusScope>()) scope->first.Reset(focusFirst.Get());
 }
 
 void StorePage::OnBaseUpDate() {

@@ -156,3 +156,31 @@ TEST_F(MessageAdsTest, AVideoPaysThroughThePhonesMessageAFrameLater) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a pointer: Enter presses the offer the focus starts on; after the paid video the focus
+// is on the skip.
+TEST_F(SkipTest, TheKeyboardAloneWatchesTheVideoAndSkips) {
+    database::UIData::UpPassLevel(1, 0);
+    ASSERT_NE(OpenSkip(), nullptr);
+    auto enter = [this] {
+        game.KeyDown(Engine::KeyCode::Return);
+        game.Step();
+        game.KeyUp(Engine::KeyCode::Return);
+        game.Step();
+    };
+    enter();
+    EXPECT_EQ(Hints(), 2);
+    // The reward notice is on top now; a tap or the back key takes it away.
+    ASSERT_NE(WaitHomeTop<HomeUI::RewardNoticePage>(), nullptr);
+    EXPECT_TRUE(HomeUI::UIManager::OnEscapeCallback());
+    game.Step(3);
+    ASSERT_EQ(HomeTop<HomeUI::RewardNoticePage>(), nullptr);
+    enter();
+    EXPECT_EQ(Hints(), 0);
+    ASSERT_TRUE(game.Result().has_value());
+    EXPECT_TRUE(game.Result()->success);
+}
+
+}  // namespace
