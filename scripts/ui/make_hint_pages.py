@@ -179,7 +179,7 @@ def text(name, pos, size, font, color=TEXT, res=None, value="", align=4, wrap=Fa
     if wrap:
         comps[1]["lineSpacing"] = 1.1
     else:
-        # One line: a long word in another language shrinks the caption rather than breaking it.
+        # One line: a long word in another language shrinks the text rather than breaking it.
         comps[1]["horizontalOverflow"] = 1
     if res:
         comps.append({"type": "ResText", "ResName": res})
@@ -243,10 +243,10 @@ def skip_page():
     ])
     skip = node("Skip", [rt((0, -60), (1000, 420))], [
         text("Text", (0, 110), (900, 120), 50, res="Main_des_pass", value="Spend 2 Tips to skip this level?", wrap=True),
-        raised("SkipButton", (0, -70), (560, 150), (0.5, 0.5), ORANGE, ORANGE_LIP, [
-            icon("Badge", "SkipBadge", (-180, 3), (96, 96)),
-            text("Text", (20, 2), (260, 110), 64, WHITE, res="Main_btn_pass", value="Skip"),
-            node("Cost", [rt((195, 2), (120, 80)), panel("#FFFFFF40", 36)], [
+        raised("SkipButton", (0, -70), (620, 150), (0.5, 0.5), ORANGE, ORANGE_LIP, [
+            icon("Badge", "SkipBadge", (-215, 3), (96, 96)),
+            text("Text", (-10, 2), (270, 110), 64, WHITE, res="Main_btn_pass", value="Skip"),
+            node("Cost", [rt((215, 2), (120, 80)), panel("#FFFFFF40", 36)], [
                 icon("Bulb", "HintBulb", (-28, 0), (66, 66)),
                 text("Text", (26, 0), (60, 60), 42, WHITE, value="2"),
             ]),

@@ -76,7 +76,6 @@ void StorePage::FillTipOffer() {
     const size_t bg = _hasVideo ? 1 : 0;
     if (auto* image = tip->GetComponent<Engine::UiImage>(); image && bg < _btnBgSprites.size()) image->sprite = _btnBgSprites[bg];
     if (Engine::Label* t = LabelAt(tip, "Text")) t->SetText("x" + std::to_string(Config::BuildConfig::TipLevel0));
-    if (Engine::Label* t = LabelAt(tip, "btn/Text")) t->SetText("AD");
     const bool available = NativeBridgeManager::HasVideo();
     Engine::Node* btn = tip->Find("btn");
     Engine::Node* btn2 = tip->Find("btn2");

@@ -25,7 +25,7 @@ public:
     // Offer backgrounds: [0] while no video is available, [1] while one is (shape-set keys).
     std::vector<std::string> _btnBgSprites;
     // The free-hint offer, with the children "flag" (its "Text"), "Text" ("x1"), "btn" (the active
-    // button; its "Text" says "AD") and "btn2" (the idle button while no video is available).
+    // button; its "Text" is the advert caption) and "btn2" (the idle button while no video is available).
     Engine::Ref<Engine::Node> _tipTf;
     Engine::Ref<Engine::Label> _hintCountText;  // the hints held, "x{n}"
     Engine::Ref<Engine::Button> _closeButton;
