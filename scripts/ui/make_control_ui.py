@@ -271,10 +271,16 @@ def click_button(name, pos, size, art_name, anchor, extra=None, active=True):
 def marker(name, pos, size, anchor):
     ring = {"type": "Image", "fill": 2, "color": "#FFD23F33", "outlineWidth": 10, "outlineColor": "#FF8A3D",
             "raycastTarget": False}
+    # A ring that keeps closing in on the control (GuideAnimation), and a hand that taps at it.
+    pulse = node("Pulse", [rt((0, 0), (size + 36, size + 36)),
+                           {"type": "Image", "fill": 3, "sprite": "Assets/Prefabs/ui/guide/Art/Ring.shape",
+                            "color": "#FFFFFF00", "raycastTarget": False},
+                           {"type": "GuideAnimation"}])
     hand_node = node("Hand", [rt((size * 0.42, -size * 0.50), (130, 130)),
-                              {"type": "Image", "fill": 3, "sprite": art_key("PointingHand"), "raycastTarget": False}],
+                              {"type": "Image", "fill": 3, "sprite": art_key("PointingHand"), "raycastTarget": False},
+                              {"type": "GuideArrow", "_distance": 14, "_halfSeconds": 0.35}],
                      rotation=28)
-    return node(name, [rt(pos, (size + 36, size + 36), anchor), ring], [hand_node], active=False)
+    return node(name, [rt(pos, (size + 36, size + 36), anchor), ring], [pulse, hand_node], active=False)
 
 def build():
     BL, BR, TR = (0, 0), (1, 0), (1, 1)
