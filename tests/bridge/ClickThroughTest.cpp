@@ -7,6 +7,8 @@
 
 #include "app/LevelRun.h"
 #include "engine/core/Time.h"
+#include "data/UIData.h"
+#include "tests/bridge/BridgeFixture.h"
 #include "tests/harness/GameHarness.h"
 
 using namespace Torvane;
@@ -51,6 +53,53 @@ TEST(ClickThroughTest, ALevelWonReportsItsEventsInOrderWithTheirParameters) {
     };
     EXPECT_EQ(seen, expected);
     EXPECT_GT(endFrame - startFrame, 120) << "a level played for more than a second, in " << played << " s";
+}
+
+}  // namespace
+
+namespace {
+
+// From the home page, as a player: the hint, the skip page's two videos and the skip.
+TEST(ClickThroughTest, HintAndSkipFromTheHomePageReportInOrder) {
+    Torvane::Test::GameHarness::Settings s;
+    s.bridgeLog = true;
+    Torvane::Test::GameHarness game(s);
+    const std::string replay = std::string(TORVANE_TEST_DIR) + "/replays/flow-hint-skip.json";
+    ASSERT_EQ(game.RunReplay(-1, 0, replay, 30 * 120), App::LevelRun::kExitWon);
+    EXPECT_EQ(database::UIData::GetHintCount(), 0) << "1 held, 1 spent on the hint, 2 paid, 2 spent on the skip";
+
+    std::vector<std::string> seen;
+    std::ifstream in(game.BridgeLogPath());
+    for (std::string line; std::getline(in, line);) {
+        auto c = nlohmann::json::parse(line);
+        const std::string name = c["name"];
+        if (name == "kestoEvent") {
+            std::string payload = c["args"][1];
+            // Play times depend on the replay's pace; their form is checked elsewhere.
+            if (auto at = payload.find(",time_cost,"); at != std::string::npos) payload.resize(at);
+            seen.push_back(c["args"][0].get<std::string>() + " " + payload);
+        } else if (name == "showVideo" || name == "adjust" || name == "setCurrentLevelInfo") {
+            seen.push_back(name + " " + c["args"].dump());
+        }
+    }
+    const auto ids = Torvane::Test::ShippedIds();
+    const std::vector<std::string> expected = {
+        "button_click area_id,Main,scene_id,Brain-002,pos,1,button_id,start",
+        "setCurrentLevelInfo [-1,0]",
+        "progre_start area_id,Game,scene_id,Brain-002,pos,1,flags,normal",
+        "ad_btnshow area_id,Hint,scene_id,Brain-002,ad_type,video,flags,has_ad,pos,1,ad_id,hint",
+        "button_click area_id,Game,scene_id,Brain-002,pos,1,button_id,skip",
+        "ad_btnshow area_id,Hint,scene_id,Brain-002,ad_type,video,flags,has_ad,pos,1,ad_id,skip",
+        R"(showVideo ["tag_skip_Tip","hint","skip","Brain-002","1"])",
+        "adjust [\"" + ids._videoButtonFirst + "\"]",
+        "adjust [\"" + ids._videoButtonEvery + "\"]",
+        R"(showVideo ["tag_skip_Tip","hint","skip","Brain-002","1"])",
+        "adjust [\"" + ids._videoButtonEvery + "\"]",
+        "progre_completed area_id,Game,scene_id,Brain-002,pos,1,flags,tip/skip",
+        "progre_completed area_id,Game,scene_id,Brain-002,pos,1,flags,tip",
+        "adjust [\"" + ids._passBrain.at("0") + "\"]",
+    };
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace
