@@ -89,7 +89,7 @@ def halo():
     for i in range(16):
         a0 = math.radians(i * 22.5 - 5.5)
         a1 = math.radians(i * 22.5 + 5.5)
-        tone = "#FFE06680" if i % 2 == 0 else "#FFFFFF66"
+        tone = "#FFE06666" if i % 2 == 0 else "#FFFFFF47"
         shapes.append(poly([(0.06 * math.cos(a0), 0.06 * math.sin(a0)), (0.5 * math.cos(a0), 0.5 * math.sin(a0)),
                             (0.5 * math.cos(a1), 0.5 * math.sin(a1)), (0.06 * math.cos(a1), 0.06 * math.sin(a1))],
                            tone, ow=0))
