@@ -64,7 +64,7 @@ TEST(ClickThroughTest, HintAndSkipFromTheHomePageReportInOrder) {
     Torvane::Test::GameHarness::Settings s;
     s.bridgeLog = true;
     Torvane::Test::GameHarness game(s);
-    const std::string replay = std::string(TORVANE_TEST_DIR) + "/replays/flow-hint-skip.json";
+    const std::string replay = std::string(TORVANE_TEST_DIR) + "/flows/hint-skip.json";
     ASSERT_EQ(game.RunReplay(-1, 0, replay, 30 * 120), App::LevelRun::kExitWon);
     EXPECT_EQ(database::UIData::GetHintCount(), 0) << "1 held, 1 spent on the hint, 2 paid, 2 spent on the skip";
 
