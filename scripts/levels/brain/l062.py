@@ -62,10 +62,11 @@ def balloon(fill):
 
 
 DECO = {"Balloon%d" % i: balloon(c) for i, c in enumerate(COLOURS)}
-# A pane of glass on a steel foot, too tall to jump over; origin at its foot.
+# A pane of glass hanging from above the window, too tall to jump over, its lower edge framed in
+# steel; origin at that edge.
 DECO["GlassPane"] = [rrect(0, 4.0, 0.3, 8.0, "#CFEFFF", 0.06, 0.04),
-                     path([[-0.05, 0.6], [-0.05, 7.4]], "#FFFFFF", 0.05),
-                     rrect(0, 0.1, 0.5, 0.2, "#7E8C99", 0.04)]
+                     path([[-0.05, 0.5], [-0.05, 7.4]], "#FFFFFF", 0.05),
+                     rrect(0, 0.06, 0.36, 0.12, "#7E8C99", 0.05, 0.03)]
 
 
 def number_label():
