@@ -15,8 +15,9 @@ public:
     int _leftNumber = 0;
     int _rightNumber = 0;
 
-    // The code that opens the door.
+    // The code that opens the door, and the script's name for the log.
     virtual int Code() const { return 44; }
+    virtual const char* ScriptName() const { return "BrainLv39"; }
 
     void OnBaseAwake() override;
     void OnLeftNumber(int number);

@@ -4,6 +4,7 @@ namespace Torvane::Game {
 
 void BrainLv61::OnBaseAwake() {
     BaseRescue::OnBaseAwake();
+    CheckDoor("BrainLv61");
     Engine::Ref<BrainLv61> self(this);
     AddNumberField("BrainLv61", _inputArea.Get(), [self](int n) {
         if (BrainLv61* me = self.Get()) me->OnNumber(n);

@@ -24,6 +24,10 @@ GameNumberField* NumberLockRescue::AddNumberField(const char* who, Engine::Node*
     return fields.front();
 }
 
+void NumberLockRescue::CheckDoor(const char* who) const {
+    if (!_keyDoor.Get()) Util::LogUtil::LogError(who, "no key door for the lock to open");
+}
+
 void NumberLockRescue::OpenDoor() {
     if (KeyDoor* door = _keyDoor.Get()) door->SwitchDoorState(true);
 }

@@ -28,6 +28,8 @@ protected:
     // A dial over `area` whose digits go to `onDigit`; null (logged) when it cannot be made.
     GameNumberField* AddNumberField(const char* who, Engine::Node* area, OnNumberChange onDigit);
     void OpenDoor();
+    // Logs, naming `who`, a template that gave the lock no door: its dials then open nothing.
+    void CheckDoor(const char* who) const;
 
 private:
     TopLayerCopies _dials;

@@ -162,17 +162,36 @@ TEST_F(BrainScriptTest, DialsSitOverTheirSpotsAndGoWithTheLevel) {
     EXPECT_TRUE(top->Children().empty()) << "the dial went with its level";
 }
 
-TEST_F(BrainScriptTest, LockWithoutItsDialTemplateLogsAndPlaysOn) {
-    std::vector<std::string> lines;
-    const auto receiver = Engine::Log::AddReceiver([&](const Engine::LogMessage& m) { lines.push_back(m.text); });
-    Show(LevelJson("BrainLv39", R"("_keyDoor": {"ref": "Door", "type": "KeyDoor"}, "_inputArea_l": {"ref": "Left"})",
-                   std::string(kDoor) + "," + Spot("Left", -1, 1)));
-    Engine::Log::RemoveReceiver(receiver);
-    EXPECT_TRUE(Dials().empty());
-    EXPECT_TRUE(gc->IsPlaying());
-    bool logged = false;
-    for (const auto& l : lines) logged = logged || l.find("no UI template") != std::string::npos;
-    EXPECT_TRUE(logged);
+TEST_F(BrainScriptTest, LockMissingItsDialOrItsDoorLogsAndPlaysOn) {
+    struct Case {
+        const char* settings;
+        const char* children;
+        size_t dials;
+        const char* line;
+    };
+    const std::string spot = Spot("Left", -1, 1), door = kDoor, dial = kDial;
+    const std::string doorAndSpot = door + "," + spot, dialAndSpot = dial + "," + spot;
+    const Case cases[] = {
+        {R"("_keyDoor": {"ref": "Door", "type": "KeyDoor"}, "_inputArea_l": {"ref": "Left"})", doorAndSpot.c_str(), 0,
+         "no UI template"},
+        {R"("_inputUi": {"ref": "Dial"}, "_inputArea_l": {"ref": "Left"})", dialAndSpot.c_str(), 1, "no key door"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        const auto receiver = Engine::Log::AddReceiver([&](const Engine::LogMessage& m) { lines.push_back(m.text); });
+        Show(LevelJson("BrainLv39", c.settings, c.children));
+        Engine::Log::RemoveReceiver(receiver);
+        EXPECT_EQ(Dials().size(), c.dials) << c.line;
+        EXPECT_TRUE(gc->IsPlaying()) << c.line;
+        bool logged = false;
+        for (const auto& l : lines) logged = logged || l.find(c.line) != std::string::npos;
+        EXPECT_TRUE(logged) << c.line;
+        if (!c.dials) continue;
+        Tap(Dials()[0], 4);  // a lock with no door opens nothing, and breaks nothing
+        EXPECT_TRUE(gc->IsPlaying());
+        gc->HideGameLayer();
+        Step();
+    }
 }
 
 // --- The shy exit ---
