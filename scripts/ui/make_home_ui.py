@@ -525,6 +525,8 @@ def home_page():
     }, {"type": "FocusScope", "first": {"ref": "Start"}}]
     return node("HomePage", comps, [
         node("Backgrounds", [rt(stretch=True)], [
+            # Under both backgrounds, so a chapter switch's cross-fade never shows the dark behind.
+            node("Base", [rt((0, 0), (2400, 1300)), panel("#FFFDF8")]),
             node("Bg0", [rt((0, 0), (2400, 1300)), {"type": "Image", "fill": 3, "sprite": key("BgStory"),
                                                     "raycastTarget": False}]),
             node("Bg1", [rt((0, 0), (2400, 1300)), {"type": "Image", "fill": 3, "sprite": key("BgBrain"),
