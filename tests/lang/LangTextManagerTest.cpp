@@ -2,12 +2,15 @@
 // nothing (never the raw key) where English has one too; each gap logged once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/log/Log.h"
 #include "game/catalogue/BuildConfig.h"
 #include "lang/Lang.h"
+#include "lang/LangFileTable.h"
 #include "lang/LangTextManager.h"
+#include "tests/support/ScratchDir.h"
 
 namespace Torvane::Res {
 namespace {
@@ -72,6 +75,34 @@ TEST_F(LangTextManagerTest, AGapReadsEnglishThenNothingAndIsLoggedOnce) {
     ASSERT_EQ(logged.size(), 2u);
     EXPECT_NE(logged[0].find("\"ja\" has no text for \"only_en\"; the English text is shown"), std::string::npos) << logged[0];
     EXPECT_NE(logged[1].find("no text for \"no_such_key\"; nothing is shown"), std::string::npos) << logged[1];
+}
+
+// The shipped tables' own path: files in a content folder, one of them broken.
+TEST(LangFileTable, ABrokenFileIsNamedWithItsLineAndItsTextsFallBackToEnglish) {
+    Torvane::Test::ScratchDir content;
+    content.Write("Assets/Lang/en.json", R"({"Main_btn_next": "Next Level", "Main_btn_back": "Back"})");
+    content.Write("Assets/Lang/Levels/en.json", R"({"text2": "Knock Knock", "Main_btn_next": "not this one"})");
+    content.Write("Assets/Lang/fr.json", "{\n  \"Main_btn_next\": \"Niveau suivant\"\n  \"Main_btn_back\": \"Retour\"\n}\n");
+    // No level table for French at all.
+    std::vector<std::string> logged;
+    auto id = Engine::Log::AddReceiver([&](const Engine::LogMessage& m) { logged.push_back(m.text); });
+    LangTextManager::Reset();
+    LangTextManager::SetTableFactory([&](const std::string& code) -> std::unique_ptr<BaseLangText> {
+        return std::make_unique<LangFileTable>(code, Engine::ContentRoot(content.Path()));
+    });
+    EXPECT_EQ(LangTextManager::GetText("Main_btn_next", Lang::English), "Next Level") << "the screens' file wins";
+    EXPECT_EQ(LangTextManager::GetText("text2", Lang::English), "Knock Knock");
+    EXPECT_EQ(LangTextManager::GetText("Main_btn_back", Lang::French), "Back");
+    EXPECT_EQ(LangTextManager::GetText("text2", Lang::French), "Knock Knock");
+    Engine::Log::RemoveReceiver(id);
+    LangTextManager::SetTableFactory({});
+    LangTextManager::Reset();
+
+    auto has = [&](const std::string& part) {
+        return std::any_of(logged.begin(), logged.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("fr.json line 3: syntax error")) << (logged.empty() ? "" : logged.front());
+    EXPECT_TRUE(has("Levels/fr.json cannot be read"));
 }
 
 }  // namespace
