@@ -4,6 +4,12 @@
 #include "bridge/HandleLogManager.h"
 #include "bridge/NativeBridgeManager.h"
 #include "game/catalogue/BuildConfig.h"
+#include "game/levels/BrainLv1.h"
+#include "game/levels/BrainLv13.h"
+#include "game/levels/BrainLv22.h"
+#include "game/levels/BrainLv30.h"
+#include "game/levels/BrainLv37.h"
+#include "game/levels/BrainLv38.h"
 #include "game/levels/BrainLv10.h"
 #include "game/levels/guide/Next.h"
 #include "game/levels/guide/GuideAnimation.h"
@@ -77,6 +83,12 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<ControlUI>("ControlUI");
     registry.Register<VirtualJoystick>("VirtualJoystick");
     registry.Register<HomeUI::MainUI>("MainUI");
+    registry.Register<BrainLv1>("BrainLv1");
+    registry.Register<BrainLv13>("BrainLv13");
+    registry.Register<BrainLv22>("BrainLv22");
+    registry.Register<BrainLv30>("BrainLv30");
+    registry.Register<BrainLv37>("BrainLv37");
+    registry.Register<BrainLv38>("BrainLv38");
     registry.Register<BrainLv10>("BrainLv10");
     registry.Register<Next>("Next");
     registry.Register<Res::ResText>("ResText");

@@ -27,7 +27,7 @@ void TouchArea::CoverDrawing(Node* node) {
         if (node->Child(i)->Name() == kName) return;
     constexpr float kBig = std::numeric_limits<float>::max();
     Vec2 lo{kBig, kBig}, hi{-kBig, -kBig};
-    for (Engine::SpriteRenderer* r : node->GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+    for (Engine::SpriteRenderer* r : node->GetComponentsInChildren<Engine::SpriteRenderer>(false)) {
         Vec2 mn, mx;
         if (!r->Enabled() || !r->LocalBounds(mn, mx)) continue;
         Node* at = r->GetNode();

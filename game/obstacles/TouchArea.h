@@ -16,9 +16,9 @@ public:
     static constexpr const char* kLayerName = "Touch";
     static constexpr int kLayer = 10;
 
-    // Adds the box over the sprites drawn below `node` (enabled ones, on active nodes or not, so
-    // a door shut now and open later answers over both), unless it has one already. Nothing for
-    // a node that draws nothing: its own colliders are all it has.
+    // Adds the box over the sprites drawn below `node` now (enabled ones on active nodes: a pass
+    // flag waiting to be shown does not count), unless it has one already. Nothing for a node
+    // that draws nothing: its own colliders are all it has.
     static void CoverDrawing(Engine::Node* node);
     // Names the layer and keeps it out of every collision of the current physics world.
     static int EnsureLayer();

@@ -171,7 +171,11 @@ def ground_piece(style, w, h, seed):
 GROUNDS = {"Ground": (20, 2.4), "Ground10": (10, 2.4), "Ground6": (6, 2.4), "Ground3": (3, 2.4),
            # The level frame's floor and corner banks: wide and deep enough to fill every window
            # from 4:3 (the field's width shown, 14.4 high) to 21:9 (25.6 wide) with ground.
-           "GroundFrame": (30, 6.4), "GroundBank8": (8, 2.4), "GroundBank11": (11, 2.4)}
+           "GroundFrame": (30, 6.4), "GroundBank8": (8, 2.4), "GroundBank11": (11, 2.4),
+           # A cliff far beyond a jump, standing on the ground (its foot hides behind it).
+           "GroundCliff4": (4, 5.4),
+           # The floor of a level whose scene slides sideways: one piece over both views.
+           "GroundWide": (44, 6.4)}
 LEDGES = {"Platform2": (2, 0.5), "Platform3": (3, 0.5), "Platform4": (4, 0.5), "Platform6": (6, 0.5)}
 
 

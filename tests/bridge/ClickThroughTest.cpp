@@ -19,8 +19,8 @@ TEST(ClickThroughTest, ALevelWonReportsItsEventsInOrderWithTheirParameters) {
     Torvane::Test::GameHarness::Settings s;
     s.bridgeLog = true;
     Torvane::Test::GameHarness game(s);
-    const std::string replay = std::string(TORVANE_TEST_DIR) + "/replays/brain-002.solution.json";
-    ASSERT_EQ(game.RunReplay(1, "002", replay, 60 * 120), App::LevelRun::kExitWon);
+    const std::string replay = std::string(TORVANE_TEST_DIR) + "/replays/brain-001.solution.json";
+    ASSERT_EQ(game.RunReplay(1, "001", replay, 60 * 120), App::LevelRun::kExitWon);
     const double played = Engine::Time::UnscaledTimeSinceStart();
 
     std::vector<nlohmann::json> calls;
@@ -40,14 +40,14 @@ TEST(ClickThroughTest, ALevelWonReportsItsEventsInOrderWithTheirParameters) {
             endFrame = c["frame"];
             // time_cost is the whole seconds between the two reports, on the game's clock.
             const int64_t seconds = (endFrame - startFrame) / 120;
-            EXPECT_EQ(payload, "area_id,Game,scene_id,Brain-002,pos,1,flags,normal,time_cost," + std::to_string(seconds));
+            EXPECT_EQ(payload, "area_id,Game,scene_id,Brain-001,pos,1,flags,normal,time_cost," + std::to_string(seconds));
         }
         seen.push_back(id + (id == "progre_completed" ? "" : " " + payload));
     }
     const std::vector<std::string> expected = {
         "setCurrentLevelInfo [-1,0]",
-        "progre_start area_id,Game,scene_id,Brain-002,pos,1,flags,normal,time_cost,0",
-        "ad_btnshow area_id,Hint,scene_id,Brain-002,ad_type,video,flags,has_ad,pos,1,ad_id,hint",
+        "progre_start area_id,Game,scene_id,Brain-001,pos,1,flags,normal,time_cost,0",
+        "ad_btnshow area_id,Hint,scene_id,Brain-001,ad_type,video,flags,has_ad,pos,1,ad_id,hint",
         "progre_completed",
         "adjust",  // the first win of the chapter's first level
     };

@@ -45,24 +45,24 @@ void KnockAndWalkIn(GameHarness& h) {
     h.KeyDown(Engine::KeyCode::RightArrow);
 }
 
-TEST(HarnessTest, FirstLevelPlaysThroughItsTriggersInOrder) {
+TEST(HarnessTest, KnockLevelPlaysThroughItsTriggersInOrder) {
     GameHarness h;
     ASSERT_TRUE(h.Boot());
-    ASSERT_TRUE(h.StartLevel(1, 1));
+    ASSERT_TRUE(h.StartLevel(1, 2));  // Knock Knock
     KnockAndWalkIn(h);
     ASSERT_TRUE(h.RunUntilResult(8));
     h.KeyUp(Engine::KeyCode::RightArrow);
     EXPECT_TRUE(h.Result()->success);
     EXPECT_EQ(TriggerKinds(h), (std::vector<std::string>{"GAME_START", "POSITION", "GAME_PASS"}));
     EXPECT_TRUE(h.LogContains("Walk to the door with the joystick"));
-    EXPECT_EQ(database::UIData::GetPassLevel(1), 1) << "the win opens the next level";
+    EXPECT_EQ(database::UIData::GetPassLevel(1), 0) << "a win past the chapter's frontier (level 1 is still open) moves it not";
     EXPECT_FALSE(h.LogContains("no found"));
 }
 
 TEST(HarnessTest, SecondLevelSwitchesCharacterAndTalksAfterTheWin) {
     GameHarness h({"fr"});
     ASSERT_TRUE(h.Boot());
-    ASSERT_TRUE(h.StartLevel(1, 2));
+    ASSERT_TRUE(h.StartLevel(1, 3));  // Two of a Kind
     h.KeyDown(Engine::KeyCode::RightArrow);
     h.StepSeconds(4.5);  // the red cat walks into the door and waits there
     h.KeyUp(Engine::KeyCode::RightArrow);
@@ -81,7 +81,7 @@ TEST(HarnessTest, SecondLevelSwitchesCharacterAndTalksAfterTheWin) {
 TEST(HarnessTest, PlayFieldFitsA43Screen) {
     GameHarness h({"", 1024, 768});
     ASSERT_TRUE(h.Boot());
-    ASSERT_TRUE(h.StartLevel(1, 1));
+    ASSERT_TRUE(h.StartLevel(1, 2));  // Knock Knock
     h.StepSeconds(3);
     EXPECT_NEAR(h.Game()->GameCamera->OrthographicSize(), 7.2f, 1e-4);
 }
@@ -89,7 +89,7 @@ TEST(HarnessTest, PlayFieldFitsA43Screen) {
 TEST(HarnessTest, TabSwitchesTheCharacterThroughInjectedKeys) {
     GameHarness h;
     ASSERT_TRUE(h.Boot());
-    ASSERT_TRUE(h.StartLevel(1, 2));
+    ASSERT_TRUE(h.StartLevel(1, 3));  // Two of a Kind
     h.StepSeconds(1);
     Game::BaseRescue* level = h.Level();
     ASSERT_NE(level, nullptr);

@@ -45,6 +45,23 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
          R"([{"t": 0.5, "action": "drag", "from": [1.1, 3.4], "to": [1.1, -1.4], "duration": 1.0},
              {"t": 2.0, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitWon},
+        // The sign turns once: a second flick after the turn leaves it pointing left.
+        {"a second flick does not turn the sign back", "001",
+         R"([{"t": 0.5, "action": "swipe", "from": [0.5, 0.8], "to": [-0.5, 0.8]},
+             {"t": 1.2, "action": "swipe", "from": [0.5, 0.8], "to": [-0.5, 0.8]},
+             {"t": 1.6, "key": "LeftArrow", "action": "down"}])",
+         LevelRun::kExitWon},
+        // Pinching the scene smaller stops at its least scale, 1: the switch button stays hidden.
+        {"a pinch inward keeps the switch button hidden", "013",
+         R"([{"t": 0.5, "action": "pinch", "center": [2.5, 0], "from": 3.0, "to": 1.0, "duration": 0.3},
+             {"t": 1.5, "key": "Tab", "action": "press"},
+             {"t": 2.0, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitLost},
+        // A cat carried over the cliff and dropped at its far foot walks in.
+        {"a cat set down beyond the cliff", "038",
+         R"([{"t": 0.5, "action": "drag", "from": [-2.4, -2.6], "to": [3.6, -2.4], "duration": 1.0},
+             {"t": 2.5, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitWon},
         // The blue cat reaching the door alone does not leave either.
         {"one of two cats at the door is not enough, whichever", "003",
          R"([{"t": 0.2, "key": "Tab", "action": "press"},

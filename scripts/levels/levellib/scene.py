@@ -50,12 +50,14 @@ def level_root(res, components, children):
     return {"name": "Brain_Lv" + res, "components": components, "children": children}
 
 
-def frame(left_bank=True, right_bank=True):
+def frame(left_bank=True, right_bank=True, ground="GroundFrame", ground_x=0):
     """The backdrop, the ground and the corner banks. The ground and the banks reach well beyond
     the field's 19.2 x 10.8 (the floor is 30 wide and 6.4 deep), so a window of any shape from
-    4:3 to 21:9 shows ground to its edges and down to its bottom."""
-    out = [instance(OBS + "Backdrop.prefab", "Backdrop"),
-           instance(OBS + "GroundFrame.prefab", "Ground", 0, GROUND_TOP)]
+    4:3 to 21:9 shows ground to its edges and down to its bottom. A level whose scene slides takes
+    a wider floor ("GroundWide", 44 units) placed to cover both of its views."""
+    out = [instance(OBS + "Backdrop.prefab", "Backdrop")]
+    if ground:  # None: the level lays its own floor
+        out.append(instance(OBS + ground + ".prefab", "Ground", ground_x, GROUND_TOP))
     # The banks are drawn behind the ground, so they seem to rise from behind its edge; each
     # runs from its face out past the window's edge.
     behind = {"Art:SpriteRenderer": {"sortingOrder": -1}}

@@ -34,7 +34,7 @@ TEST_F(HintFixture, WithoutHintsTheButtonAsksForAVideoThatPaysOneWithTheNotice) 
     Ui(game)->OnShowGameTip();
     auto videos = Calls("showVideo");
     ASSERT_EQ(videos.size(), 1u);
-    EXPECT_EQ(videos[0]["args"], nlohmann::json({"tag_game_Tip", "hint", "game", "Brain-003", "2"}));
+    EXPECT_EQ(videos[0]["args"], nlohmann::json({"tag_game_Tip", "hint", "game", "Brain-002", "2"}));
     EXPECT_EQ(Hints(), 1) << "the desktop's video pays at once";
     EXPECT_EQ(HintButtonText(), "x1");
     auto* notice = WaitHomeTop<HomeUI::RewardNoticePage>();

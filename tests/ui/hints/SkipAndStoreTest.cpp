@@ -44,9 +44,9 @@ TEST_F(SkipTest, OneHintOffersTheVideoThenTheSkipWhichPassesTheLevel) {
     EXPECT_TRUE(game.Result()->success);
     auto events = Events();
     ASSERT_GE(events.size(), 2u);
-    EXPECT_EQ(events[events.size() - 2].rfind("progre_completed area_id,Game,scene_id,Brain-003,pos,2,flags,skip,", 0), 0u)
+    EXPECT_EQ(events[events.size() - 2].rfind("progre_completed area_id,Game,scene_id,Brain-002,pos,2,flags,skip,", 0), 0u)
         << events[events.size() - 2];
-    EXPECT_EQ(events.back().rfind("progre_completed area_id,Game,scene_id,Brain-003,pos,2,flags,normal,", 0), 0u) << events.back();
+    EXPECT_EQ(events.back().rfind("progre_completed area_id,Game,scene_id,Brain-002,pos,2,flags,normal,", 0), 0u) << events.back();
     for (auto& e : events) EXPECT_EQ(e.rfind("progre_failed", 0), std::string::npos) << e;
 }
 
@@ -102,10 +102,10 @@ TEST_F(HintFixture, StoreFromTheLevelAndFromHomeLabelsItsRequest) {
     Press(store->_tipTf->Find("btn"));
     auto videos = Calls("showVideo");
     ASSERT_EQ(videos.size(), 2u);
-    EXPECT_EQ(videos[0]["args"], nlohmann::json({"tag_store_Tip", "hint", "Store", "Brain-003", "2"}));
+    EXPECT_EQ(videos[0]["args"], nlohmann::json({"tag_store_Tip", "hint", "Store", "Brain-002", "2"}));
     EXPECT_EQ(videos[1]["args"], nlohmann::json({"tag_store_Tip", "hint", "Store", "-1", "-1"}));
     auto events = Events();
-    EXPECT_NE(std::find(events.begin(), events.end(), "button_click area_id,Game,scene_id,Brain-003,pos,2,button_id,Store"),
+    EXPECT_NE(std::find(events.begin(), events.end(), "button_click area_id,Game,scene_id,Brain-002,pos,2,button_id,Store"),
               events.end());
     EXPECT_EQ(events.back(), "ad_btnshow area_id,Store,scene_id,-1,ad_type,video,flags,has_ad,pos,-1,ad_id,hint");
 }
