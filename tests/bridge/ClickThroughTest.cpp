@@ -84,19 +84,19 @@ TEST(ClickThroughTest, HintAndSkipFromTheHomePageReportInOrder) {
     }
     const auto ids = Torvane::Test::ShippedIds();
     const std::vector<std::string> expected = {
-        "button_click area_id,Main,scene_id,Brain-002,pos,1,button_id,start",
+        "button_click area_id,Main,scene_id,Brain-001,pos,1,button_id,start",
         "setCurrentLevelInfo [-1,0]",
-        "progre_start area_id,Game,scene_id,Brain-002,pos,1,flags,normal",
-        "ad_btnshow area_id,Hint,scene_id,Brain-002,ad_type,video,flags,has_ad,pos,1,ad_id,hint",
-        "button_click area_id,Game,scene_id,Brain-002,pos,1,button_id,skip",
-        "ad_btnshow area_id,Hint,scene_id,Brain-002,ad_type,video,flags,has_ad,pos,1,ad_id,skip",
-        R"(showVideo ["tag_skip_Tip","hint","skip","Brain-002","1"])",
+        "progre_start area_id,Game,scene_id,Brain-001,pos,1,flags,normal",
+        "ad_btnshow area_id,Hint,scene_id,Brain-001,ad_type,video,flags,has_ad,pos,1,ad_id,hint",
+        "button_click area_id,Game,scene_id,Brain-001,pos,1,button_id,skip",
+        "ad_btnshow area_id,Hint,scene_id,Brain-001,ad_type,video,flags,has_ad,pos,1,ad_id,skip",
+        R"(showVideo ["tag_skip_Tip","hint","skip","Brain-001","1"])",
         "adjust [\"" + ids._videoButtonFirst + "\"]",
         "adjust [\"" + ids._videoButtonEvery + "\"]",
-        R"(showVideo ["tag_skip_Tip","hint","skip","Brain-002","1"])",
+        R"(showVideo ["tag_skip_Tip","hint","skip","Brain-001","1"])",
         "adjust [\"" + ids._videoButtonEvery + "\"]",
-        "progre_completed area_id,Game,scene_id,Brain-002,pos,1,flags,tip/skip",
-        "progre_completed area_id,Game,scene_id,Brain-002,pos,1,flags,tip",
+        "progre_completed area_id,Game,scene_id,Brain-001,pos,1,flags,tip/skip",
+        "progre_completed area_id,Game,scene_id,Brain-001,pos,1,flags,tip",
         "adjust [\"" + ids._passBrain.at("0") + "\"]",
     };
     EXPECT_EQ(seen, expected);

@@ -66,7 +66,7 @@ TEST_F(HomeFlowTest, StartPlaysTheSavedLevelAndTheListOpensOnlyOpenLevels) {
 }
 
 TEST_F(HomeFlowTest, AWinIsKeptAcrossARestart) {
-    ASSERT_EQ(h.RunReplay(1, "002", TORVANE_TEST_DIR "/replays/brain-002.solution.json", 120 * 60), 0);
+    ASSERT_EQ(h.RunReplay(1, "001", TORVANE_TEST_DIR "/replays/brain-001.solution.json", 120 * 60), 0);
     ASSERT_TRUE(h.Boot());  // a new run on the same data folder
     h.StepSeconds(0.2);
     h.MainUi()->OnClickShowLevels();
