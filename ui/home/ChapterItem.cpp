@@ -42,7 +42,9 @@ void ChapterItem::SetInfo(int listIndex, int chapterIndex, const std::vector<Bea
             item->SetInfo(chapterIndex, levels[i]._LevelType, index);
             if (auto* click = button->GetComponent<Engine::Button>()) {
                 Engine::Ref<ChapterItem> self(this);
-                click->onClick.AddListener([self, index] {
+                Engine::Ref<HomeItem> held(item);
+                click->onClick.AddListener([self, held, index] {
+                    if (HomeItem* pressed = held.Get()) pressed->OnPressed();
                     ChapterItem* me = self.Get();
                     if (me && me->_onClickLevelItem) me->_onClickLevelItem(me->_listIndex, me->_chapterIndex, index);
                 });

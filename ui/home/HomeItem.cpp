@@ -1,6 +1,8 @@
 #include "ui/home/HomeItem.h"
 
 #include "engine/core/Node.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
 
@@ -62,6 +64,19 @@ void HomeItem::SetLight(size_t entry) {
 
 void HomeItem::ShowNumber(bool show) {
     if (Engine::Label* label = _text.Get()) label->GetNode()->SetActive(show);
+}
+
+bool HomeItem::IsLocked() const { return !_unLockSp.empty() && Picture() == _unLockSp; }
+
+void HomeItem::OnPressed() {
+    Engine::UiImage* image = _screenImage.Get();
+    if (!image || !IsLocked()) return;
+    Engine::Node* n = image->GetNode();
+    Engine::Tween::Kill(n);
+    n->SetLocalRotation(0);
+    Engine::Sequence shake = Engine::Sequence::Create(n);
+    for (float angle : {9.0f, -7.0f, 5.0f, -3.0f, 0.0f}) shake.Append(Engine::Tween::LocalRotate(n, angle, 0.06f));
+    shake.SetIgnoreTimeScale();
 }
 
 bool HomeItem::IsFocused() const {

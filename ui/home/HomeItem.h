@@ -43,6 +43,10 @@ public:
     // Treats the level as open: only called for levels at or before the frontier.
     void FixFocusState(bool focus, int passIndex);
 
+    // A locked level shakes its padlock when pressed: the press is heard, the level stays shut.
+    void OnPressed();
+    bool IsLocked() const;
+
     // What the button shows now (tests, focus navigation).
     bool IsFocused() const;
     bool IsNumberShown() const;

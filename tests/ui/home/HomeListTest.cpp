@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/ui/home/HomeFixture.h"
@@ -120,6 +121,8 @@ TEST_F(HomeListTest, ClicksAndBackReachTheListener) {
     Tap(Item(1, 5)->GetNode());  // locked: still forwarded, the main UI refuses it
     Tap(root->Find("Top/Back"));
     EXPECT_EQ(events.log, (std::vector<std::string>{"level 0,1,0", "level 0,1,5", "back"}));
+    EXPECT_TRUE(Engine::Tween::IsTweening(Item(1, 5)->_screenImage->GetNode())) << "a locked level shakes";
+    EXPECT_FALSE(Engine::Tween::IsTweening(Item(1, 0)->_screenImage->GetNode()));
 }
 
 TEST_F(HomeListTest, OneChapterShowsNoArrows) {
