@@ -35,17 +35,20 @@ void BrainLv55::FollowPhone() {
 void BrainLv55::TurnPictures(bool over) {
     _turned = over;
     for (Cat* cat : GetNode()->GetComponentsInChildren<Cat>(true)) {
-        Engine::Node* content = cat->_content.Get();
         Engine::Collider2D* body = cat->bCol2d.Get();
-        if (!content) continue;
-        // The body's middle above the cat's origin, where the picture turns about.
+        // The body's middle above the cat's origin: its pictures (the skeleton, the pass flag, the
+        // marker of the cat under control) are mirrored about it, the bodies are left alone.
         const float middle = body ? body->Bounds().center.y - cat->GetNode()->Position().y : 0.55f;
-        Engine::Vec3 s = content->LocalScale();
-        s.y = over ? -std::fabs(s.y) : std::fabs(s.y);
-        content->SetLocalScale(s);
-        Engine::Vec3 p = content->LocalPosition();
-        p.y = over ? 2 * middle : 0;
-        content->SetLocalPosition(p);
+        for (auto& child : cat->GetNode()->Children()) {
+            Engine::Node* n = child.get();
+            Engine::Vec3 s = n->LocalScale();
+            if ((s.y < 0) == over) continue;  // already that way up
+            s.y = -s.y;
+            n->SetLocalScale(s);
+            Engine::Vec3 p = n->LocalPosition();
+            p.y = 2 * middle - p.y;
+            n->SetLocalPosition(p);
+        }
     }
 }
 

@@ -3,7 +3,8 @@
 // screen), the level's gravity is turned over too, and turned back when the phone is.
 //
 // The cats' pictures turn over with gravity (about the middle of each one's body), so a cat on
-// the ceiling stands on it with its feet, as it does on the floor; the bodies stay as they are.
+// the ceiling stands on it with its feet and its marker below it, as on the floor; the bodies
+// stay as they are.
 //
 // While the level is stopped (the pause menu, a story dialog, the result) its gravity stays off,
 // as every stopped level's does: the phone's attitude is followed again from the moment play

@@ -45,7 +45,7 @@ HINT = {
     "zh-Hant": "把手機倒過來：貓會掉到天花板上。沿著天花板走，到門的上方再把手機翻回來。",
 }
 
-CEILING = 4.4        # the ceiling's underside: the buttons of the top right sit above it
+CEILING = 3.7        # the ceiling's underside: a cat on it hangs clear of the title and the buttons
 SPIKES_FROM, SPIKES_TO = -6.45, 1.5   # from the left bank's foot to just before the door
 SPIKE = 0.34
 

@@ -49,8 +49,8 @@ LOW_TOP = GROUND_TOP + 0.5   # where the plateau comes to rest, half a unit prou
 ROAD_Y = -6.513        # the script's target for the road's local y
 HOLDER_Y = LOW_TOP - ROAD_Y
 BALLOON_XS = (-5.0, -3.6, -2.2, -0.8)   # 25, 60, 80, 1000; clear of the joystick once down
-BALLOON_Y = 3.5        # the balloon's centre, where its number hangs
-STRING_END = 2.35      # a standing cat's head is at 1.7; a jump reaches 3.5
+BALLOON_Y = 3.2        # the balloon's centre, where its number hangs: below the title bubble
+STRING_END = 2.2       # a standing cat's head is at 1.7; a jump reaches 3.5
 COLOURS = ("#E94B4B", "#4B8FE9", "#5DBB4C", "#F2C230")
 
 

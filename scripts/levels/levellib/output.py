@@ -25,8 +25,8 @@ def write_json(path, data, indent=1):
 
 def write_texts(path):
     """Clears the level's own text.json of titles and hints, which live in the language tables;
-    keeps its other texts (speech and guide texts, written by hand). A language left with nothing,
-    and a file left with nothing, go."""
+    keeps its other texts (speech and guide texts, written by hand). A language left with nothing
+    goes; a file left with nothing stays, empty, as every level has its text asset."""
     if not os.path.exists(path):
         return
     with open(path, encoding="utf-8") as f:
@@ -36,10 +36,7 @@ def write_texts(path):
         own = {k: v for k, v in entries.items() if not TEXT_KEY.match(k)}
         if own:
             out[lang] = own
-    if out:
-        write_json(path, out, indent=2)
-    else:
-        os.remove(path)
+    write_json(path, out, indent=2)
 
 
 def write_level_tables(root, levels):
