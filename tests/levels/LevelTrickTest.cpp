@@ -59,7 +59,7 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
          LevelRun::kExitLost},
         // A cat carried over the cliff and dropped at its far foot walks in.
         {"a cat set down beyond the cliff", "038",
-         R"([{"t": 0.5, "action": "drag", "from": [-2.4, -2.6], "to": [3.6, -2.4], "duration": 1.0},
+         R"([{"t": 0.5, "action": "drag", "from": [-1.7, -2.6], "to": [3.6, -2.4], "duration": 1.0},
              {"t": 2.5, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitWon},
         // The blue cat reaching the door alone does not leave either.

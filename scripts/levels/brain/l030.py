@@ -42,8 +42,8 @@ HINT = {
     "zh-Hant": "這些尖刺沒有釘牢。一根一根點掉它們。",
 }
 
-SPIKES = 8         # 0.5 each: a row of 4 units, more than a jump
-SPIKES_X = -0.5    # from -2.5 to 1.5: clear of the joystick's corner, which takes the taps there
+SPIKES = 7         # 0.5 each: a row of 3.5 units, more than a jump
+SPIKES_X = -0.15   # from -1.9 to 1.6: clear of the joystick's corner (at 4:3 it reaches x = -2.1), which takes the taps there
 
 DECO = {
     # A wicker basket, waiting for the spikes; origin at its foot.

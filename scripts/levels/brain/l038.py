@@ -44,7 +44,7 @@ HINT = {
 CLIFF_X = 0.8        # the cliff, 4 wide: from -1.2 to 2.8
 CLIFF_TOP = 1.5      # 4.5 above the ground, three times a jump
 DOOR_X = 5.0         # on the open ground beyond the cliff, left of the jump button
-CAT_X = -2.4         # in the open, clear of the joystick's corner, so a finger can pick it up
+CAT_X = -1.7         # in the open, clear of the joystick's corner (at 4:3 it reaches x = -2.1), so a finger can pick it up
 
 DECO = {
     # A small bird perched on the cliff; origin at its feet.
