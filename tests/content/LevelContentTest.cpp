@@ -5,6 +5,7 @@
 // level has a solution replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,7 +16,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Node.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/GameTypes.h"
+#include "game/obstacles/catalogue/ground/Platform.h"
 #include "game/play/GameAsset.h"
 
 using namespace Torvane;
@@ -126,6 +129,21 @@ TEST_F(LevelContentTest, EveryCatalogueLevelIsCompleteAndHoldsTogether) {
                 for (const auto& a : e._ActionBeans) pathResolves(a._objectName, "acting character");
             }
         }
+        // The ground reaches the edges of the widest window (21:9 shows x to +-12.8) and the
+        // bottom of the narrowest (4:3 shows y down to -7.2): no level ends in mid-air.
+        float left = 0, right = 0, bottom = 0;
+        for (Game::Platform* ground : tpl->Root().GetComponentsInChildren<Game::Platform>(true)) {
+            auto* box = ground->GetNode()->GetComponent<Engine::BoxCollider2D>();
+            if (!box) continue;
+            const Engine::Vec2 lo = box->Offset() - box->Size() * 0.5f, hi = box->Offset() + box->Size() * 0.5f;
+            const Engine::Vec2 a = ground->GetNode()->TransformPoint(lo), b = ground->GetNode()->TransformPoint(hi);
+            left = std::min({left, a.x, b.x});
+            right = std::max({right, a.x, b.x});
+            bottom = std::min({bottom, a.y, b.y});
+        }
+        EXPECT_LE(left, -12.8f) << "the ground stops short of a 21:9 window's left edge";
+        EXPECT_GE(right, 12.8f) << "the ground stops short of a 21:9 window's right edge";
+        EXPECT_LE(bottom, -7.2f) << "the ground stops above a 4:3 window's bottom";
         const fs::path solution = fs::path(TORVANE_TEST_DIR) / "replays" / (l.chapter + "-" + l.resName + ".solution.json");
         EXPECT_TRUE(fs::exists(solution)) << "no solution replay " << solution;
     }
