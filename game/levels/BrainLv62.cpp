@@ -34,9 +34,10 @@ void BrainLv62::OnBaseAwake() {
 }
 
 void BrainLv62::PlaceNumbers() {
-    if (_textTf.size() != kNumbers.size())
-        LogUtil::LogError("BrainLv62", std::to_string(_textTf.size()) + " spots for " + std::to_string(kNumbers.size()) +
-                                           " numbers");
+    if (_textTf.size() != kNumbers.size()) {
+        const std::string counts = std::to_string(_textTf.size()) + " spots for " + std::to_string(kNumbers.size());
+        LogUtil::LogError("BrainLv62", counts + " numbers");
+    }
     for (size_t i = 0; i < kNumbers.size() && i < _textTf.size(); ++i) {
         Engine::Node* copy = TopLayerPin::PinCopy("BrainLv62", _textObj.Get(), _textTf[i].Get());
         if (!copy) continue;
@@ -77,7 +78,8 @@ void BrainLv62::OnAreaEnter(WarnArea* area, Engine::Node* cat) {
     }
     if (Engine::BoxCollider2D* wall = _wallBoxColl2d.Get()) wall->SetTrigger(true);
     Engine::Ref<BrainLv62> self(this);
-    _ride = KeepWithLevel(Engine::Tween::LocalMoveY(road, kRoadY, kRideSeconds).SetEase(Engine::Ease::Linear).OnComplete([self] {
+    auto ride = Engine::Tween::LocalMoveY(road, kRoadY, kRideSeconds).SetEase(Engine::Ease::Linear);
+    _ride = KeepWithLevel(ride.OnComplete([self] {
         if (BrainLv62* me = self.Get()) me->EndRide();
     }));
 }
