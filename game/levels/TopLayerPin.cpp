@@ -20,6 +20,16 @@ void TopLayerPin::Place() {
     if (!target || !rect || !cam) return;
     Engine::Canvas* canvas = rect->RootCanvas();
     if (!canvas) return;
+    // The pieces are drawn for the design's 100 canvas units per world unit: scaled to the world
+    // as this camera shows it, they keep their size beside the level's art at any window shape.
+    const Engine::Camera::PixelRect view = cam->PixelViewport();
+    const float factor = canvas->ScaleFactor();
+    if (cam->OrthographicSize() > 0 && factor > 0 && view.height > 0) {
+        const float scale = view.height / (2 * cam->OrthographicSize()) / (factor * kCanvasUnitsPerWorldUnit);
+        Engine::Node* node = rect->GetNode();
+        const Engine::Vec3 s = node->LocalScale();
+        if (s.x != scale || s.y != scale) node->SetLocalScale({scale, scale, s.z});
+    }
     const Engine::Vec2 want = canvas->ScreenToCanvas(cam->WorldToScreenPoint(target->Position().xy()));
     const Engine::Vec2 now = rect->LocalToCanvasPoint({0, 0});
     if (now.x == want.x && now.y == want.y) return;

@@ -1,8 +1,10 @@
 #pragma once
 // Keeps a piece of the game's top UI layer over a point of the level: each frame its rectangle
-// moves to the screen point of a world node, seen by the main camera. Level scripts put their
-// on-screen parts (digit dials, number labels) there, so they stay on their spot at any window
-// size and follow the camera when it moves or zooms.
+// moves to the screen point of a world node, seen by the main camera, and takes the world's scale
+// (the piece is drawn at 100 canvas units to a world unit, the design's 1920 x 1080). Level
+// scripts put their on-screen parts (digit dials, number labels) there, so they stay on their
+// spot and in proportion to the level's art at any window size, and follow the camera when it
+// moves or zooms.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +20,8 @@ namespace Torvane::Game {
 
 class TopLayerPin : public Engine::Component {
 public:
+    static constexpr float kCanvasUnitsPerWorldUnit = 100;
+
     Engine::Ref<Engine::Node> _target;            // the level node followed
     Engine::Ref<Engine::RectTransform> _rect;     // the rectangle placed over it
 

@@ -328,6 +328,12 @@ TEST_F(BrainScriptTest, NumbersHangOverTheirSpotsAtTwoWindowSizes) {
             const Vec2 got = OnScreen(label->GetNode()->GetComponent<Engine::RectTransform>());
             EXPECT_NEAR(got.x, want.x, 1) << size.x << " " << label->text;
             EXPECT_NEAR(got.y, want.y, 1) << size.x << " " << label->text;
+            // 90 canvas units tall, drawn as 0.9 world units whatever the window's shape.
+            auto* rect = label->GetNode()->GetComponent<Engine::RectTransform>();
+            const float half = rect->Rect().Size().y / 2;
+            const float tall = rect->LocalToScreenPoint({0, half}).y - rect->LocalToScreenPoint({0, -half}).y;
+            const float pixelsPerUnit = size.y / (2 * camera->OrthographicSize());
+            EXPECT_NEAR(tall, 0.9f * pixelsPerUnit, 1) << size.x << " " << label->text;
         }
         EXPECT_EQ(texts, (std::vector<std::string>{"25", "60", "80", "1000"})) << size.x;
         gc->HideGameLayer();
