@@ -96,6 +96,9 @@ Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
         else
             scene_->DeactivateTree(raw);
     }
+    // Whatever joins a tree on its way out goes with it: freed with the tree, it must leave the
+    // scene's lists with it too.
+    if (destroying_ && !raw->destroying_) raw->MarkDestroyingRecursive();
     return raw;
 }
 
@@ -269,6 +272,7 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
     raw->node_ = this;
     if (!raw->type_) raw->type_ = TypeRegistry::Instance().Find(typeid(*raw));
     components_.push_back(std::move(component));
+    if (destroying_) raw->destroying_ = true;  // freed with its node, as above
     if (scene_) scene_->OnComponentAdded(raw);
     return raw;
 }

@@ -178,7 +178,7 @@ void FocusNavigator::Process() {
 
 void FocusNavigator::ShowRing() {
     Node* target = focused_.Get();
-    if (!target) return HideRing();
+    if (!target || target->IsDestroying()) return HideRing();
     Node* ring = ring_.Get();
     if (ring && ring->Parent() == target && !ring->IsDestroying()) return;
     HideRing();

@@ -166,3 +166,19 @@ TEST(SceneTest, ClosingTheSceneRunsEveryDestroyHookOnce) {
     // The active one is disabled and destroyed; the inactive one was awake, so it is destroyed.
     EXPECT_EQ(gEvents, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
 }
+
+// A child or a component added to a tree already marked for destruction goes with the tree:
+// freed with it, it must not stay in the scene's update list (a focus ring once did).
+TEST_F(LifecycleTest, WhatJoinsADestroyedTreeGoesWithIt) {
+    Node* dialog = engine.GetScene().CreateNode("dialog");
+    Step();
+    dialog->Destroy();
+    gEvents.clear();
+    Node* ring = dialog->CreateChild("ring");
+    ring->AddComponent<ChildProbe>();
+    dialog->AddComponent<Probe>();
+    EXPECT_TRUE(ring->IsDestroying());
+    Step(3);
+    EXPECT_EQ(engine.GetScene().Find("dialog"), nullptr);
+    for (const std::string& e : gEvents) EXPECT_EQ(e.find("Update"), std::string::npos) << "a part of a freed tree ran: " << e;
+}
