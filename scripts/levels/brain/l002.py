@@ -42,7 +42,7 @@ HINT = {
 
 
 def build():
-    return level_root(RES, [{"type": "RescueGame"}], frame() + [
+    return level_root(RES, [{"type": "RescueGame"}], frame(edges=True) + [
         key_door("Exit", ["Red"], {"_isClickTouch": True, "_clickCount": 3}),
         deco("Bush", -3.6, GROUND_TOP),
         deco("Flower", -1.6, GROUND_TOP),

@@ -42,7 +42,7 @@ HINT = {
 
 
 def build():
-    return level_root(RES, [{"type": "RescueGame"}], frame() + [
+    return level_root(RES, [{"type": "RescueGame"}], frame(edges=True) + [
         instance(OBS + "Platform4.prefab", "Ledge", -3.2, 1.4),
         pass_door("Exit", ["Red", "Blue"]),
         deco("Bush", -1.0, GROUND_TOP),

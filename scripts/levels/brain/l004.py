@@ -42,7 +42,7 @@ HINT = {
 
 
 def build():
-    return level_root(RES, [{"type": "RescueGame"}], frame() + [
+    return level_root(RES, [{"type": "RescueGame"}], frame(edges=True) + [
         key_door("Exit", ["Red"], {"_isDelayOpen": True, "_timeSec": 5}),
         deco("Hourglass", EXIT_X, GROUND_TOP + 2.7, 4, 1.1),
         deco("Rock", -3.0, GROUND_TOP),

@@ -43,7 +43,7 @@ HINT = {
 
 
 def build():
-    return level_root(RES, [{"type": "RescueGame"}], frame() + [
+    return level_root(RES, [{"type": "RescueGame"}], frame(edges=True) + [
         scan_door("Exit", SCAN_GREEN, ["Green"]),
         deco("Flower", -0.6, GROUND_TOP),
         deco("Flower", 0.0, GROUND_TOP, scale=0.8),

@@ -48,7 +48,7 @@ SHELF_GAP = 0.45  # narrower than the key (1.0), wider than the key pinched to i
 def build():
     board = 2.0
     half = SHELF_GAP / 2 + board / 2
-    return level_root(RES, [{"type": "RescueGame"}], frame() + [
+    return level_root(RES, [{"type": "RescueGame"}], frame(edges=True) + [
         instance(OBS + "Platform2.prefab", "ShelfLeft", -half, SHELF_TOP),
         instance(OBS + "Platform2.prefab", "ShelfRight", half, SHELF_TOP),
         # A key with a body of its own that a pinch scales, body and all: it lies across the gap

@@ -47,7 +47,7 @@ def build():
     door = {"players": [ref("Red")], "_doorState": True, "_isDrag": True, "_isDragLimit": True,
             # from the ledge down to the ground, and a little to either side
             "_leftBottom": [-3, GROUND_TOP - LEDGE_TOP], "_rightTop": [2, 0]}
-    return level_root(RES, [{"type": "RescueGame"}], frame() + [
+    return level_root(RES, [{"type": "RescueGame"}], frame(edges=True) + [
         deco("Bush", -3.4, GROUND_TOP),
         deco("Flower", -1.8, GROUND_TOP),
         deco("Rock", 2.4, GROUND_TOP, scale=0.8),

@@ -47,7 +47,7 @@ SPIKES = 9          # a row of about 3.8 units under a 4-unit beam: longer than 
 
 
 def build():
-    return level_root(RES, [{"type": "BrainLv10", "_spikesGroup": ref("Spikes", "SpikesGroup")}], frame() + [
+    return level_root(RES, [{"type": "BrainLv10", "_spikesGroup": ref("Spikes", "SpikesGroup")}], frame(edges=True) + [
         instance(OBS + "Platform4.prefab", "Beam", CORRIDOR_X, BEAM_Y + 0.5),
         instance(OBS + "SpikesFall.prefab", "Spikes", CORRIDOR_X, BEAM_Y, {
             "SpikesGroup": {"count": SPIKES, "delay": 0.05, "isRepeat": True, "players": [ref("Red")],

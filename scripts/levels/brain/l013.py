@@ -56,7 +56,7 @@ DECO = {
 
 def build():
     return level_root(RES, [{"type": "BrainLv13", "isZoom": True, "_isZoomLimit": True,
-                             "_initScale": 1, "_minScale": 1, "_maxScale": 1.6}], frame() + [
+                             "_initScale": 1, "_minScale": 1, "_maxScale": 1.6}], frame(edges=True) + [
         instance(OBS + "SpikesRow.prefab", "Spikes", SPIKES_X, GROUND_TOP, {"SpikesGroup": {"count": SPIKES}}),
         pass_door("Exit", ["Blue"]),
         deco("Magnifier", -7.2, LEFT_BANK_TOP),

@@ -77,7 +77,7 @@ def ground(name, prefab, x):
 
 def build():
     return level_root(RES, [{"type": "BrainLv22", "_bottomArea": ref("BottomArea", "WarnArea")}],
-                      frame(ground=None) + [
+                      frame(ground=None, edges=True) + [
         # The meadow, broken by the hole; each side reaches past every window's edge.
         ground("GroundLeft", "Ground10", -HOLE - 5), ground("GroundFarLeft", "Ground6", -HOLE - 13),
         ground("GroundRight", "Ground10", HOLE + 5), ground("GroundFarRight", "Ground6", HOLE + 13),

@@ -57,7 +57,7 @@ DECO = {
 
 
 def build():
-    return level_root(RES, [{"type": "BrainLv30"}], frame() + [
+    return level_root(RES, [{"type": "BrainLv30"}], frame(edges=True) + [
         instance(OBS + "SpikesRow.prefab", "Spikes", SPIKES_X, GROUND_TOP,
                  {"SpikesGroup": {"count": SPIKES, "isClickOut": True}}),
         key_door("Exit", ["Red"], {"_doorState": True}),

@@ -68,7 +68,7 @@ DECO = {
 
 def build():
     return level_root(RES, [{"type": "BrainLv37", "_keyObs": ref("Key", "KeyObs"), "_handTf": ref("Hint/Hand")}],
-                      frame() + [
+                      frame(edges=True) + [
         deco("DigSpot", RAIL_X, KEY_Y, order=4),
         instance(OBS + "KeyObs.prefab", "Key", RAIL_X, KEY_Y, {"KeyObs": {"_keyDoor": ref("Exit", "KeyDoor")}}),
         key_door("Exit", ["Red"]),

@@ -59,7 +59,7 @@ DECO = {
 
 
 def build():
-    children = frame(right_bank=False) + [
+    children = frame(right_bank=False, edges=True) + [
         instance(OBS + "GroundCliff4.prefab", "Cliff", CLIFF_X, CLIFF_TOP, {"Art:SpriteRenderer": {"sortingOrder": -1}}),
         instance(OBS + "KeyDoor.prefab", "Exit", DOOR_X, GROUND_TOP,
                  {"KeyDoor": {"players": [ref("Red")], "_doorState": True}}),

@@ -52,6 +52,16 @@ DECO = {
 }
 
 
+# A tall rock face closing the field at an edge wall, seen only in windows wider than 16:9: the
+# walls stop the cat where the field ends, and this shows why. Origin at the foot of its inner
+# face (the right edge's; the left one is mirrored), which stands on the field's edge.
+DECO["EdgeRock"] = [polygon([[0, -4.6], [0, 2.2], [0.18, 3.4], [0.1, 4.6], [0.42, 6.2], [3.6, 6.2], [3.6, -4.6]], "#8C939B"),
+                    polygon([[0.25, -4.4], [0.25, 2.0], [0.42, 3.2], [0.7, 3.0], [0.62, -4.4]], "#A3AAB1", 0),
+                    path([[1.2, 1.2], [1.6, 0.6], [2.2, 0.7]], "#6F767D", 0.05),
+                    path([[0.9, -1.8], [1.5, -2.4]], "#6F767D", 0.05),
+                    ellipse(0.75, 4.75, 0.7, 0.34, "#7CCB5B", 0.03)]
+
+
 def deco(kind, x, y, order=1, scale=1.0):
     """A piece of scenery; drawn behind the objects, in front of the ground's back."""
     return {"name": kind, "transform": {"position": [x, y], "scale": [scale, scale]},

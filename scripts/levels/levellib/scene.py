@@ -50,11 +50,16 @@ def level_root(res, components, children):
     return {"name": "Brain_Lv" + res, "components": components, "children": children}
 
 
-def frame(left_bank=True, right_bank=True, ground="GroundFrame", ground_x=0):
+FIELD_EDGE = 9.6  # half the field's width: a 16:9 window shows x from -9.6 to 9.6
+
+
+def frame(left_bank=True, right_bank=True, ground="GroundFrame", ground_x=0, edges=False):
     """The backdrop, the ground and the corner banks. The ground and the banks reach well beyond
     the field's 19.2 x 10.8 (the floor is 30 wide and 6.4 deep), so a window of any shape from
     4:3 to 21:9 shows ground to its edges and down to its bottom. A level whose scene slides takes
-    a wider floor ("GroundWide", 44 units) placed to cover both of its views."""
+    a wider floor ("GroundWide", 44 units) placed to cover both of its views. With `edges`, a rock
+    face stands just beyond each side of the field, out of a 16:9 window, so a wider window shows
+    why the cat stops there (not for a level whose scene slides: the rocks would slide into view)."""
     out = [instance(OBS + "Backdrop.prefab", "Backdrop")]
     if ground:  # None: the level lays its own floor
         out.append(instance(OBS + ground + ".prefab", "Ground", ground_x, GROUND_TOP))
@@ -65,6 +70,14 @@ def frame(left_bank=True, right_bank=True, ground="GroundFrame", ground_x=0):
         out.append(instance(OBS + "GroundBank8.prefab", "LeftBank", LEFT_BANK_FACE - 4, LEFT_BANK_TOP, behind))
     if right_bank:
         out.append(instance(OBS + "GroundBank11.prefab", "RightBank", RIGHT_BANK_FACE + 5.5, RIGHT_BANK_TOP, behind))
+    if edges:
+        from .deco import deco
+        # Just past the edge: not even its outline shows in a 16:9 window.
+        rock = deco("EdgeRock", FIELD_EDGE + 0.05, GROUND_TOP, order=-2)
+        mirrored = deco("EdgeRock", -FIELD_EDGE - 0.05, GROUND_TOP, order=-2)
+        mirrored["name"] = "EdgeRockLeft"
+        mirrored["transform"]["scale"] = [-1, 1]
+        out += [rock, mirrored]
     return out
 
 
