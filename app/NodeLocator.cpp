@@ -12,6 +12,8 @@ using namespace Torvane::Engine;
 std::optional<Vec2> LocateNode(Scene& scene, const std::string& path) {
     Node* root = scene.Root();
     Node* node = root ? root->Find(path) : nullptr;
+    // Paths may start below the start scene's own root ("UI/HomeTop/..." for "Start/UI/HomeTop/...").
+    for (size_t i = 0; root && !node && i < root->ChildCount(); ++i) node = root->Child(i)->Find(path);
     if (!node || !node->ActiveInHierarchy() || node->IsDestroying()) return std::nullopt;
     if (auto* rt = node->GetComponent<RectTransform>()) return rt->ScreenRect().Center();
     Camera* cam = Camera::Main();

@@ -12,7 +12,9 @@ class Scene;
 
 namespace Torvane::App {
 
-// Nothing for a path that names no node, or a node that is inactive or being destroyed.
+// `path` is below the scene's root or below one of its top nodes (the start scene's "Start"), so
+// "UI/HomeTop/GameMenu" names the menu. Nothing for a path that names no node, or a node that is
+// inactive or being destroyed.
 std::optional<Engine::Vec2> LocateNode(Engine::Scene& scene, const std::string& path);
 
 }  // namespace Torvane::App

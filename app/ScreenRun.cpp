@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "engine/core/Guard.h"
 #include "engine/log/Log.h"
+#include "game/catalogue/BuildConfig.h"
 #include "game/play/BaseRescue.h"
 #include "game/play/IGameControl.h"
 #include "ui/main/MainUI.h"
@@ -21,13 +22,28 @@ std::unique_ptr<ScreenRun> ScreenRun::Create(Engine::Engine& engine, const std::
         return nullptr;
     }
     std::unique_ptr<ScreenRun> run(new ScreenRun(engine, *recipe));
-    std::string resName;  // screens name their level by place
-    if (!recipe->level.empty() && !OptionParser::ParseLevel(recipe->level, run->chapterId_, run->levelNumber_, resName)) {
+    // CHAPTER:N, CHAPTER:@FOLDER, or CHAPTER:last for the chapter's last level.
+    std::string level = recipe->level;
+    if (level.size() > 5 && level.compare(level.size() - 5, 5, ":last") == 0) {
+        run->last_ = true;
+        level = level.substr(0, level.size() - 4) + "1";
+    }
+    if (!level.empty() && !OptionParser::ParseLevel(level, run->chapterId_, run->levelNumber_, run->resName_)) {
         error = "screen '" + name + "' names a bad level '" + recipe->level + "'";
         return nullptr;
     }
     run->hook_ = engine.AddStageHook(Stage::PlatformEvents, [r = run.get()] { r->OnFrame(); }, 110);
     return run;
+}
+
+bool ScreenRun::ResolveLevel() {
+    const Bean::LevelListBean* chapter = Config::BuildConfig::GetChapterBean(chapterId_);
+    if (!chapter || chapter->levels.empty()) return false;
+    if (last_) levelNumber_ = static_cast<int>(chapter->levels.size());
+    if (!resName_.empty())
+        for (size_t i = 0; i < chapter->levels.size(); ++i)
+            if (chapter->levels[i].resName == resName_) levelNumber_ = static_cast<int>(i) + 1;
+    return levelNumber_ >= 1 && levelNumber_ <= static_cast<int>(chapter->levels.size());
 }
 
 ScreenRun::~ScreenRun() {
@@ -46,6 +62,11 @@ void ScreenRun::OnFrame() {
     if (chapterId_ >= 0) {
         if (!requested_) {
             requested_ = true;
+            if (!ResolveLevel()) {
+                Log::Error("the screen's level is not in the catalogue");
+                engine_.RequestQuit(LevelRun::kExitCannotStart);
+                return;
+            }
             if (!ui->LoadGameLevel(chapterId_, levelNumber_ - 1)) engine_.RequestQuit(LevelRun::kExitCannotStart);
             return;
         }

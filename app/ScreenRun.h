@@ -22,11 +22,14 @@ public:
 private:
     ScreenRun(Engine::Engine& engine, HomeUI::ScreenRecipe recipe) : engine_(engine), recipe_(std::move(recipe)) {}
     void OnFrame();
+    bool ResolveLevel();
 
     Engine::Engine& engine_;
     HomeUI::ScreenRecipe recipe_;
     Engine::Engine::HookId hook_ = 0;
     int chapterId_ = -1, levelNumber_ = 0;
+    std::string resName_;
+    bool last_ = false;
     bool requested_ = false, opened_ = false;
     int waitFrames_ = 0;
     int settleFrames_ = 0;

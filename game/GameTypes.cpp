@@ -62,6 +62,10 @@
 #include "ui/hints/RewardNoticePage.h"
 #include "ui/hints/SkipPage.h"
 #include "ui/hints/StorePage.h"
+#include "ui/ingame/GameMenu.h"
+#include "ui/ingame/GamePlot.h"
+#include "ui/ingame/GameResultDialog.h"
+#include "ui/loading/LoadingPage.h"
 #include "ui/main/MainUI.h"
 #include "ui/pages/RatePage.h"
 #include "ui/pages/ReminderPage.h"
@@ -89,6 +93,10 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<BrainLv30>("BrainLv30");
     registry.Register<BrainLv37>("BrainLv37");
     registry.Register<BrainLv38>("BrainLv38");
+    registry.Register<HomeUI::LoadingPage>("LoadingPage");
+    registry.Register<HomeUI::GameMenu>("GameMenu");
+    registry.Register<HomeUI::GameResultDialog>("GameResultDialog");
+    registry.Register<HomeUI::GamePlot>("GamePlot");
     registry.Register<BrainLv10>("BrainLv10");
     registry.Register<Next>("Next");
     registry.Register<Res::ResText>("ResText");

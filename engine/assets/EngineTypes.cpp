@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusScope.h"
+#include "engine/ui/UiSkeleton.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -62,6 +63,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<OpacityGroup>("OpacityGroup");
     registry.Register<RectMask>("RectMask");
     registry.Register<FocusScope>("FocusScope");
+    registry.Register<UiSkeleton>("UiSkeleton");
 }
 
 }  // namespace Torvane::Engine

@@ -157,7 +157,7 @@ std::vector<ObsBase*> BaseRescue::ObsList() const {
 }
 
 void BaseRescue::StopAllState() {
-    if (_gameState == -2) return;
+    if (_gameState != 0) return;  // stopped already, or over
     _gameState = -2;
     if (GameControl* gc = _gameControl.Get()) gc->OnGameStateChange(false);
     LevelPhysics::SetGravity({0, 0});
@@ -171,7 +171,8 @@ void BaseRescue::StopAllState() {
 }
 
 void BaseRescue::RecoverAllState() {
-    if (_gameState != 0 && _gameState != -2) return;
+    // A finished level stays finished: closing a menu over it resumes nothing.
+    if (HasResult() || (_gameState != 0 && _gameState != -2)) return;
     _gameState = 0;
     if (GameControl* gc = _gameControl.Get()) gc->OnGameStateChange(true);
     LevelPhysics::SetGravity(LevelPhysics::kGravity);
@@ -209,22 +210,24 @@ void BaseRescue::ResumeAllSound() {
 }
 
 void BaseRescue::OnGamePass() {
-    if (_reportedPass) return;
+    // The first outcome wins: a cat that dies while entering the exit after the win (or wins
+    // after dying) changes nothing.
+    if (HasResult()) return;
     _reportedPass = true;
     StopAllSound();
-    _gameState = 1;
     LogUtil::LogInfo("Game play", "success");
     StopAllState();
+    _gameState = 1;
     if (GameControl* gc = _gameControl.Get()) gc->OnGameResult(true, "");
 }
 
 void BaseRescue::OnGameFail(const std::string& obsName) {
-    if (_reportedFail) return;
+    if (HasResult()) return;
     _reportedFail = true;
     StopAllSound();
-    _gameState = -1;
     LogUtil::LogInfo("Game play", "fail", obsName);
     StopAllState();
+    _gameState = -1;
     if (GameControl* gc = _gameControl.Get()) gc->OnGameResult(false, obsName);
 }
 

@@ -110,6 +110,8 @@ public:
     void OnGameFail(const std::string& obsName);
     bool HasReportedPass() const { return _reportedPass; }
     bool HasReportedFail() const { return _reportedFail; }
+    // The level has its result (won or lost); nothing changes it or resumes the level after.
+    bool HasResult() const { return _reportedPass || _reportedFail; }
 
     // --- Characters ---
     void SwitchPlayer(BasePlayer* player);

@@ -587,7 +587,11 @@ void GameControl::NextEvent(std::shared_ptr<Run> run, size_t index) {
 void GameControl::ReallyRunTriggerEvent(std::shared_ptr<Run> run, size_t index) {
     if (!RunAlive(*run)) return;
     BaseRescue* root = _rescueGame.Get();
-    if (!run->afterResult && (!root || !root->IsPlaying())) return;  // dropped, without its completion
+    if (!run->afterResult && (!root || !root->IsPlaying())) {
+        // Dropped, without its completion; the story is over, so pause and back work again.
+        _isPlotting = false;
+        return;
+    }
     const TriggerEvent& e = run->trigger._events[index];
     if (e._eventType != EventType::Guide && e._eventType != EventType::ShowControlUI && e._eventType != EventType::DoMutual &&
         !e._canControl)
@@ -674,6 +678,13 @@ void GameControl::ReallyRunTriggerEvent(std::shared_ptr<Run> run, size_t index) 
             break;
         case EventType::FixGameState:
             if (root && !run->afterResult) root->FixGameState(e._isStartGame);
+            next();
+            break;
+        default:
+            // A value no event type has (the asset's load should have refused it): skipped, so
+            // the story goes on and never hangs.
+            Engine::Log::Error("trigger event: unknown event type " + std::to_string(static_cast<int>(e._eventType)));
+            ShowIfAllowed(e);
             next();
             break;
     }

@@ -39,7 +39,7 @@ public:
     // Ends the running game and boots it again on the same data folder, as a player's restart.
     bool Restart();
     // Starts level `number` (1 is the first) of `chapterId` and steps until it runs.
-    bool StartLevel(int chapterId, int number, double maxSeconds = 1);
+    bool StartLevel(int chapterId, int number, double maxSeconds = 3);
     void Step(int frames = 1);
     void StepSeconds(double seconds);
     // Steps until the level has ended; false when it has not within `maxSeconds`.

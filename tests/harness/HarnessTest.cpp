@@ -70,8 +70,12 @@ TEST(HarnessTest, SecondLevelSwitchesCharacterAndTalksAfterTheWin) {
     h.Step();
     h.KeyUp(Engine::KeyCode::Tab);
     h.KeyDown(Engine::KeyCode::RightArrow);
-    ASSERT_TRUE(h.RunUntilResult(8));
+    h.StepSeconds(6);  // both cats in: the blue cat says goodbye and waits for a tap
     h.KeyUp(Engine::KeyCode::RightArrow);
+    h.KeyDown(Engine::KeyCode::Return);
+    h.Step();
+    h.KeyUp(Engine::KeyCode::Return);
+    ASSERT_TRUE(h.RunUntilResult(8));
     EXPECT_TRUE(h.Result()->success);
     EXPECT_EQ(TriggerKinds(h), (std::vector<std::string>{"GAME_START", "ROLE_SWITCH", "GAME_PASS"}));
     EXPECT_TRUE(h.LogContains("Enfin réunis. On rentre !")) << "French texts under --lang fr";

@@ -87,6 +87,8 @@ void BaseDialog::SetCanClickBack(bool can) {
 void BaseDialog::Dismiss(OnCallback callback) {
     if (isClose) return;
     isClose = true;
+    // A dialog on its way out takes no more taps: they reach what it uncovers.
+    if (canvasGroup) canvasGroup->blocksPointer = false;
     Ref<BaseDialog> self(this);
     OnDismiss([self, callback = std::move(callback)] {
         BaseDialog* me = self.Get();

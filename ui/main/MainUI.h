@@ -1,11 +1,16 @@
 #pragma once
-// The main UI controller, in the form the game needs to start and end levels: at creation it
-// initialises the native bridge, registers itself, the overlay layers, the game controller and
-// the control panel, and loads the catalogue; it starts a level by chapter and index, hands the
-// loaded template to the game controller, and records the result. The home screens and the
-// dialogs build on this; until they are in, story dialogs and guide bubbles are logged and close
-// on their own after a short read, so levels play through; the pause button pauses and resumes
-// the level, and the hint, skip and shop buttons are logged.
+// The one controller of the game's screens. It owns the home screens (home page and level list),
+// starts levels (loading page, level template, the title bubble, the hand-over to the game
+// controller), shows the overlays the level asks for (story dialogs, guide bubbles, the hint),
+// and runs the end of every level: analytics, saved progress, the result dialog and the
+// interstitial. It is the only IMainUi, and it listens to the home page, the level list and the
+// rewarded videos. Its steps are split by subject: the level road and the back key here, the
+// home screens (MainUIHome.cpp), the guide bubble (MainUIGuide.cpp), the hints (MainUIHints.cpp).
+//
+// The back key (Escape, the phone's back, a controller's Back, Start or B) goes to the top dialog
+// that takes it; otherwise it leaves the level list for the home page, goes to the native side on
+// the home page, and pauses a running level (not during a story, a load, or the moments between
+// a level's end and its result).
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +33,7 @@ namespace Torvane::HomeUI {
 
 class HomeList;
 class HomePage;
+class LoadingPage;
 
 class MainUI : public Engine::Component,
                public IHomeListListener,
@@ -35,6 +41,9 @@ class MainUI : public Engine::Component,
                public IMainUi,
                public IVideoRewarded {
 public:
+    // The loading page stays at least this long, on the engine's clock.
+    static constexpr float kMinLoadingSeconds = 1.0f;
+
     // --- Scene settings ---
     Engine::Ref<Game::GameControl> _gameControl;
     Engine::Ref<Game::ControlUI> _controlUi;
@@ -44,7 +53,6 @@ public:
     Engine::Ref<Engine::Node> _loadLayer;
     Engine::Ref<HomeList> _homeList;
     Engine::Ref<HomePage> _homePage;
-    float _plotReadTime = 0.5f;  // seconds a story dialog stays open without a player
 
     static void Reflect(Engine::Reflector<MainUI>& r);
 
@@ -59,17 +67,32 @@ public:
     static MainUI* Current() { return current_; }
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     bool IsCatalogueLoaded() const { return _catalogueLoaded; }
-    // Starts level `index` (0-based) of chapter `chapterId`; a request made before the catalogue
-    // has loaded waits for it. False (with a log line) for a place the catalogue does not hold.
+    bool IsLoading() const { return _isLoading; }
+    // Selects and starts level `index` (0-based) of chapter `chapterId`, as the list does; a
+    // request made before the catalogue has loaded waits for it. False (with a log line) for a
+    // place the catalogue does not hold. While a level is loading it changes nothing.
     bool LoadGameLevel(int chapterId, int index);
+    // Starts `levelInfo` as the current level of the current chapter and index. `replay`: the
+    // same level again from the in-game menu (the one start that keeps the replay flag).
+    void LoadGame(const Bean::LevelInfo& levelInfo, bool replay = false);
     int CurrentChapter() const { return _chapterIndex; }
     int CurrentLevel() const { return curIndex; }
     const Bean::LevelInfo& CurrentLevelInfo() const { return _levelInfo; }
     // Told of every level end, after the result has been recorded.
     void SetGameOverListener(GameOverListener listener) { _onGameOver = std::move(listener); }
+
+    // How much longer the loading page stays once the level is ready, `elapsedSeconds` after
+    // the load began: the rest of its second, or nothing.
+    static float LoadingHold(double elapsedSeconds);
+    void OnClickNext();
+    void OnClickRefresh(bool fromMenu = false);
+    void OnBackGame();
+    // The back key, as Update hands it on (tests and tools call it directly).
+    void OnBackKey();
 
     // --- IHomeListListener, IHomePageListener (MainUIHome.cpp) ---
     void OnClickLevelItem(int listIndex, int chapterId, int index) override;
@@ -95,7 +118,7 @@ public:
     // shows the reward notice of `count`.
     void AddHint(int count, bool anim) override;
 
-    // --- IVideoRewarded --- (only "tag_game_Tip" is the main UI's own)
+    // --- IVideoRewarded ---
     void OnVideoRewardedCallback(const std::string& onlyTag) override;
     // The level counts as passed: it stops at once, and nothing it reports afterwards counts.
     void SkipGame();
@@ -117,10 +140,13 @@ private:
     void UpHomeProgress(int chapterId, int index);
 
     void OnCatalogueLoaded();
-    void StartLevel(int chapterId, int index);
-    // The one end of an attempt (a result or a skip): analytics, progress, the listener.
+    bool HasLevel(int chapterId, int index) const;
+    void ContinueLoad(const Bean::LevelInfo& info, LoadingPage* page);
+    void HideLoadingPage();
+    // The one end of an attempt (a result or a skip): analytics, progress, the result dialog.
     void EndLevel(bool success, const std::string& obsName);
     void ShowGameTip();
+    void RequestInterstitial(int index);
     // Milliseconds of the engine's clock: play time in reports follows the game, not the wall.
     static int64_t NowMs();
     int64_t CostMs() const { return NowMs() - _gameTime; }
@@ -132,10 +158,13 @@ private:
     Bean::LevelInfo _levelInfo;
     std::vector<std::pair<int, int>> _pending;
     GameOverListener _onGameOver;
-    bool _paused = false;
+    bool _isLoading = false;
     bool _isClickTip = false;
     bool _levelEnded = false;  // this attempt has its result (first come, first served)
     int64_t _gameTime = 0;     // NowMs() when the level's template had loaded
+    uint64_t _attempt = 0;     // each load is one attempt; late answers of an older one are dropped
+    double _loadStart = 0;     // engine clock, seconds
+    Engine::Ref<LoadingPage> _loadingPage;
 };
 
 }  // namespace Torvane::HomeUI
