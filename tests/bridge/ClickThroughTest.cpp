@@ -98,6 +98,8 @@ TEST(ClickThroughTest, HintAndSkipFromTheHomePageReportInOrder) {
         "progre_completed area_id,Game,scene_id,Brain-001,pos,1,flags,tip/skip",
         "progre_completed area_id,Game,scene_id,Brain-001,pos,1,flags,tip",
         "adjust [\"" + ids._passBrain.at("0") + "\"]",
+        // The result dialog of the win tells the bridge the new progress.
+        "setCurrentLevelInfo [-1,1]",
     };
     EXPECT_EQ(seen, expected);
 }
