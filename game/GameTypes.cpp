@@ -26,6 +26,24 @@
 #include "game/obstacles/ObsBindBase.h"
 #include "game/obstacles/ObsRigidbodyBase.h"
 #include "game/obstacles/PinchScale.h"
+#include "game/obstacles/ObsPart.h"
+#include "game/obstacles/catalogue/guards/Guard.h"
+#include "game/obstacles/catalogue/guards/GuardControl.h"
+#include "game/obstacles/catalogue/platforms/AnglePlatform.h"
+#include "game/obstacles/catalogue/platforms/LargePlatform.h"
+#include "game/obstacles/catalogue/platforms/MovePlatform.h"
+#include "game/obstacles/catalogue/platforms/TrackCellPlatform.h"
+#include "game/obstacles/catalogue/platforms/TrackPlatform.h"
+#include "game/obstacles/catalogue/boxes/BrickWall.h"
+#include "game/obstacles/catalogue/boxes/BrickWallCell.h"
+#include "game/obstacles/catalogue/boxes/CannonObs.h"
+#include "game/obstacles/catalogue/boxes/RoundStone.h"
+#include "game/obstacles/catalogue/boxes/SplitBricks.h"
+#include "game/obstacles/catalogue/boxes/SplitBricksCell.h"
+#include "game/obstacles/catalogue/boxes/SplitWoonden.h"
+#include "game/obstacles/catalogue/boxes/StoneCell.h"
+#include "game/obstacles/catalogue/boxes/Tin.h"
+#include "game/obstacles/catalogue/boxes/WoodenBox.h"
 #include "game/obstacles/catalogue/danger/DieArea.h"
 #include "game/obstacles/catalogue/danger/Spikes.h"
 #include "game/obstacles/catalogue/danger/SpikesGroup.h"
@@ -139,6 +157,24 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<Platform>("Platform");
     registry.Register<OneWayPlatform>("OneWayPlatform");
     registry.Register<Wall>("Wall");
+    registry.Register<ObsPart>("ObsPart");
+    registry.Register<WoodenBox>("WoodenBox");
+    registry.Register<RoundStone>("RoundStone");
+    registry.Register<StoneCell>("StoneCell");
+    registry.Register<Tin>("Tin");
+    registry.Register<BrickWall>("BrickWall");
+    registry.Register<BrickWallCell>("BrickWallCell");
+    registry.Register<SplitBricks>("SplitBricks");
+    registry.Register<SplitBricksCell>("SplitBricksCell");
+    registry.Register<SplitWoonden>("SplitWoonden");
+    registry.Register<CannonObs>("CannonObs");
+    registry.Register<Guard>("Guard");
+    registry.Register<GuardControl>("GuardControl");
+    registry.Register<MovePlatform>("MovePlatform");
+    registry.Register<LargePlatform>("LargePlatform");
+    registry.Register<TrackPlatform>("TrackPlatform");
+    registry.Register<TrackCellPlatform>("TrackCellPlatform");
+    registry.Register<AnglePlatform>("AnglePlatform");
     registry.Register<FloorStyleArt>("FloorStyleArt");
     registry.Register<HomeUI::GameTipPage>("GameTipPage");
     registry.Register<HomeUI::SkipPage>("SkipPage");

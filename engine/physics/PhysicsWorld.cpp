@@ -191,9 +191,19 @@ void PhysicsWorld::PushTransforms() {
         b2Body* body = rb->body_;
         Node* n = rb->GetNode();
         uint64_t version = n->TransformVersion();
+        bool swept = false;
         if (version != rb->syncedVersion_) {
             Frame f = FrameOf(*n);
-            if (Finite(f.position) && std::isfinite(f.angle)) {
+            if (Finite(f.position) && std::isfinite(f.angle) && rb->moveByVelocity_ && body->GetType() == b2_kinematicBody) {
+                // Swept there over this step (the move rule below), so riders feel the motion.
+                rb->hasMoveTarget_ = rb->hasMoveRotation_ = true;
+                rb->moveTarget_ = f.position;
+                float angle = f.angle, now = body->GetAngle();
+                while (angle - now > b2_pi) angle -= 2 * b2_pi;
+                while (angle - now < -b2_pi) angle += 2 * b2_pi;
+                rb->moveRotation_ = angle * kRad2Deg;
+                swept = true;
+            } else if (Finite(f.position) && std::isfinite(f.angle)) {
                 body->SetTransform(ToB2(f.position), f.angle);
                 if (body->GetType() != b2_staticBody) body->SetAwake(true);
             } else {
@@ -222,6 +232,28 @@ void PhysicsWorld::PushTransforms() {
         }
         rb->preStepPosition_ = ToVec(body->GetPosition());
         rb->preStepAngle_ = body->GetAngle();
+        // The node already stands where the sweep ends: the write-back must not add the turn again.
+        if (swept) {
+            rb->preStepPosition_ = rb->moveTarget_;
+            rb->preStepAngle_ = rb->moveRotation_ * kDeg2Rad;
+        }
+    }
+
+    // Riders: once every carrier's velocity for this step is known.
+    for (Rigidbody2D* rb : bodies_) {
+        rb->carrier_ = nullptr;
+        b2Body* body = rb->body_;
+        if (body->GetType() != b2_dynamicBody || !body->IsEnabled()) continue;
+        Node* parent = rb->GetNode()->Parent();
+        Rigidbody2D* carrier = nullptr;
+        for (Node* p = parent; p && !carrier; p = p->Parent()) carrier = p->GetComponent<Rigidbody2D>();
+        if (!carrier || !carrier->body_ || !carrier->body_->IsEnabled() || carrier->body_->GetType() == b2_staticBody)
+            continue;
+        const b2Vec2 v = carrier->body_->GetLinearVelocityFromWorldPoint(body->GetWorldCenter());
+        if (v.x == 0 && v.y == 0) continue;
+        rb->carrier_ = carrier;
+        rb->carryVelocity_ = ToVec(v);
+        body->SetLinearVelocity(body->GetLinearVelocity() + v);
     }
 }
 
@@ -241,6 +273,7 @@ void PhysicsWorld::PullTransforms() {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+        if (rb->carrier_) continue;  // written after its carrier, below
         if (rb->restoreVelocity_) {
             body->SetLinearVelocity(ToB2(rb->savedVelocity_));
             body->SetAngularVelocity(rb->savedAngular_);
@@ -264,6 +297,30 @@ void PhysicsWorld::PullTransforms() {
             Log::Error("Rigidbody2D on " + n->Path() + ": the body's pose is not finite; node not moved");
             continue;
         }
+        n->SetPosition(pos);
+        if (angle != rb->preStepAngle_) {
+            float delta = (angle - rb->preStepAngle_) * kRad2Deg;
+            Node* parent = n->Parent();
+            if (parent && parent->WorldMatrix().Determinant() < 0) delta = -delta;
+            n->SetLocalRotation(n->LocalRotation() + delta);
+        }
+        n->WorldMatrix();
+        rb->syncedVersion_ = n->TransformVersion();
+    }
+
+    // Riders, shallowest first, after their carriers: the pose Box2D gives already holds the
+    // carrier's motion, so it is written as it stands (in the carrier's new frame) and the
+    // velocity goes back to being relative to the carrier.
+    for (auto it = bodies_.rbegin(); it != bodies_.rend(); ++it) {
+        Rigidbody2D* rb = *it;
+        if (!rb->carrier_) continue;
+        b2Body* body = rb->body_;
+        body->SetLinearVelocity(body->GetLinearVelocity() - ToB2(rb->carryVelocity_));
+        rb->carrier_ = nullptr;
+        Vec2 pos = ToVec(body->GetPosition());
+        float angle = body->GetAngle();
+        Node* n = rb->GetNode();
+        if (!Finite(pos) || !std::isfinite(angle)) continue;
         n->SetPosition(pos);
         if (angle != rb->preStepAngle_) {
             float delta = (angle - rb->preStepAngle_) * kRad2Deg;
@@ -349,11 +406,13 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
     body->GetMassData(&md);
     float centroidInertia = md.I - md.mass * b2Dot(md.center, md.center);
     b2MassData out;
-    out.center = md.center;
+    out.center = rb.hasCenterOfMass_ ? ToB2(rb.centerOfMass_) : md.center;
     out.mass = mass;
     if (md.mass > 0 && centroidInertia > 0) {
+        // Inertia about the shapes' centroid, carried to the chosen centre (parallel axes).
         float scaled = std::max(centroidInertia * (mass / md.mass), 1e-9f);
-        out.I = scaled + mass * b2Dot(md.center, md.center);
+        b2Vec2 shift = out.center - md.center;
+        out.I = scaled + mass * b2Dot(shift, shift) + mass * b2Dot(out.center, out.center);
     } else {
         out.I = 0;  // no solid shapes: the body does not turn
     }

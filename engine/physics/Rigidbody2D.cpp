@@ -41,6 +41,7 @@ void Rigidbody2D::Reflect(Reflector<Rigidbody2D>& r) {
     r.Field("simulated", &Rigidbody2D::simulated_);
     r.Field("material", &Rigidbody2D::material_);
     r.Field("useMaterial", &Rigidbody2D::hasMaterial_);
+    r.Field("moveByVelocity", &Rigidbody2D::moveByVelocity_);
 }
 
 Rigidbody2D::~Rigidbody2D() {
@@ -82,6 +83,26 @@ void Rigidbody2D::SetMass(float kg) {
         return;
     }
     mass_ = kg;
+    if (world_) world_->ApplyMass(*this);
+}
+
+Vec2 Rigidbody2D::CenterOfMass() const {
+    if (body_ && body_->GetType() == b2_dynamicBody) return {body_->GetLocalCenter().x, body_->GetLocalCenter().y};
+    return hasCenterOfMass_ ? centerOfMass_ : Vec2{};
+}
+
+void Rigidbody2D::SetCenterOfMass(Vec2 local) {
+    if (!Finite(local)) {
+        Log::Error("Rigidbody2D: centre of mass must be finite; kept");
+        return;
+    }
+    hasCenterOfMass_ = true;
+    centerOfMass_ = local;
+    if (world_) world_->ApplyMass(*this);
+}
+
+void Rigidbody2D::ResetCenterOfMass() {
+    hasCenterOfMass_ = false;
     if (world_) world_->ApplyMass(*this);
 }
 

@@ -89,6 +89,18 @@ public:
     Vec2 Position() const;
     float Rotation() const;
     Vec2 WorldCenterOfMass() const;
+    // The centre of mass in the body's own frame (world units, unscaled). Setting it replaces the
+    // one the shapes give until ResetCenterOfMass; the rotational inertia follows the new centre.
+    Vec2 CenterOfMass() const;
+    void SetCenterOfMass(Vec2 local);
+    void ResetCenterOfMass();
+
+    // A kinematic body whose node is moved by anything but its own velocity (a tween, a parent
+    // that moves) reaches the node's new pose over the next fixed step, with the velocity that
+    // takes it there, instead of jumping: bodies resting on it are carried by the contact. Off,
+    // such moves teleport the body. Template setting "moveByVelocity".
+    bool MoveByVelocity() const { return moveByVelocity_; }
+    void SetMoveByVelocity(bool on) { moveByVelocity_ = on; }
 
     bool IsAwake() const;
     void WakeUp();
@@ -126,6 +138,9 @@ private:
     bool simulated_ = true;
     PhysicsMaterial2D material_{};
     bool hasMaterial_ = false;
+    bool moveByVelocity_ = false;
+    bool hasCenterOfMass_ = false;
+    Vec2 centerOfMass_{};
 
     // Run-time state, owned by the world.
     PhysicsWorld* world_ = nullptr;
@@ -142,6 +157,10 @@ private:
     Vec2 preStepPosition_{};
     float preStepAngle_ = 0;
     int depth_ = 0;
+    // A dynamic body below a moving body rides in that body's frame: its velocity is relative,
+    // and the carrier's velocity at its position is added for the step and taken off after it.
+    Rigidbody2D* carrier_ = nullptr;
+    Vec2 carryVelocity_{};
 };
 
 }  // namespace Torvane::Engine

@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "game/play/BaseRescue.h"
 #include "game/play/IGameControl.h"
 #include "ui/registry/UIManager.h"
 
@@ -25,6 +26,16 @@ void ObsBase::PlayClip(Engine::AudioSource* source, const std::string& clipKey, 
     Engine::AudioService* audio = Engine::AudioService::Current();
     if (!audio) return;
     if (Engine::AudioClipPtr clip = audio->Clips().Get(clipKey)) Manager::AudioManager::PlaySound(source, clip, loop);
+}
+
+void ObsBase::Awake() {
+    OnObsAwake();
+    // Made while its level is paused: it waits for the resume with everything else.
+    BaseRescue* root = GetRescueGame();
+    if (root && root->_gameState == -2 && root->GetNode() && GetNode()->IsChildOf(root->GetNode())) {
+        root->AdoptNewObstacles();
+        PauseGame();
+    }
 }
 
 void ObsBase::Update() {

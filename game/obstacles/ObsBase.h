@@ -68,7 +68,7 @@ public:
     static void PlayClip(Engine::AudioSource* source, const std::string& clipKey, bool loop = false);
 
     // --- Engine callbacks ---
-    void Awake() override { OnObsAwake(); }
+    void Awake() override;
     void Start() override { OnObsStart(); }
     void Update() override;
     void OnDestroy() override { OnObsDestroy(); }

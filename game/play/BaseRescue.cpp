@@ -161,6 +161,7 @@ void BaseRescue::StopAllState() {
     _gameState = -2;
     if (GameControl* gc = _gameControl.Get()) gc->OnGameStateChange(false);
     LevelPhysics::SetGravity({0, 0});
+    AdoptNewObstacles();
     for (ObsBase* o : ObsList()) o->PauseGame();
     std::erase_if(_levelTweens, [](const auto& t) { return t->IsKilled() || t->IsComplete(); });
     for (const auto& t : _levelTweens)
@@ -168,6 +169,14 @@ void BaseRescue::StopAllState() {
             t->playing = false;
             _pausedTweens.push_back(t);
         }
+}
+
+void BaseRescue::AdoptNewObstacles() {
+    // Objects made in play (a copied character's parts, a template instantiated by a script) were
+    // not below the root when the list was taken; they pause with everything else.
+    for (ObsBase* o : GetNode()->GetComponentsInChildren<ObsBase>(true))
+        if (std::none_of(_obsList.begin(), _obsList.end(), [o](const Engine::Ref<ObsBase>& r) { return r == o; }))
+            _obsList.emplace_back(o);
 }
 
 void BaseRescue::RecoverAllState() {

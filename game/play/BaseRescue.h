@@ -163,6 +163,8 @@ public:
     // The obstacles still alive (an obstacle may be destroyed during play: a flicked cat, the
     // model spike a row is built from).
     std::vector<ObsBase*> ObsList() const;
+    // Adds the level objects below the root that are not listed yet.
+    void AdoptNewObstacles();
     Engine::Node* GetPlayerFlag() const { return _playerFlag.Get(); }
 
 private:

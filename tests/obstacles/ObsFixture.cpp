@@ -53,10 +53,11 @@ Node* ObsFixture::PlaceTemplate(const std::string& name, Vec2 pos, const std::fu
     };
     // The art it names as well: drawn sizes come from it (a spike row is spaced by its art).
     const std::string text = copy(key);
-    for (size_t end = text.find(".shape\""); end != std::string::npos; end = text.find(".shape\"", end + 1)) {
-        const size_t open = text.rfind('"', end);
-        if (open != std::string::npos) copy(text.substr(open + 1, end + 6 - open - 1));
-    }
+    for (const std::string ext : {".shape\"", ".skel\""})
+        for (size_t end = text.find(ext); end != std::string::npos; end = text.find(ext, end + 1)) {
+            const size_t open = text.rfind('"', end);
+            if (open != std::string::npos) copy(text.substr(open + 1, end + ext.size() - 1 - open - 1));
+        }
     auto tpl = store->LoadNow<TemplateAsset>(key);
     // Built under a sleeping holder, so that nothing wakes before the setup has run.
     Node* holder = Root()->GetNode()->CreateChild("Holder");

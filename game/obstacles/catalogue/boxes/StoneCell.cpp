@@ -1,0 +1,28 @@
+#include "game/obstacles/catalogue/boxes/StoneCell.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+
+namespace Torvane::Game {
+
+void StoneCell::OnCollisionEnter2D(const Engine::Collision2D& c) {
+    ObsRigidbodyBase::OnCollisionEnter2D(c);
+    if (callback && c.collider) callback(c.collider, true);
+}
+
+void StoneCell::OnCollisionExit2D(const Engine::Collision2D& c) {
+    ObsRigidbodyBase::OnCollisionExit2D(c);
+    if (callback && c.collider) callback(c.collider, false);
+}
+
+void StoneCell::OnTriggerEnter2D(Engine::Collider2D& other) {
+    ObsRigidbodyBase::OnTriggerEnter2D(other);
+    if (callback) callback(&other, true);
+}
+
+void StoneCell::OnTriggerExit2D(Engine::Collider2D& other) {
+    ObsRigidbodyBase::OnTriggerExit2D(other);
+    if (callback) callback(&other, false);
+}
+
+}  // namespace Torvane::Game
