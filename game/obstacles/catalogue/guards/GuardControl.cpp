@@ -28,7 +28,11 @@ void GuardControl::OnObsAwake() {
     dog->SetMass(_mass);
     dog->runSpeed = minSpeed;
     dog->SetKeyboardInput(_keyboardInput.Get());
-    SetSteering(_patrolType == PatrolType::Auto ? curX : 0);
+    // A dog that starts lying down, beaten or dead keeps its first steering for when it wakes,
+    // but does not slide along in its sleep.
+    const GuardState state = dog->GetGuardState();
+    const bool still = state == GuardState::NoAttack || state == GuardState::Die || state == GuardState::Static;
+    SetSteering(_patrolType == PatrolType::Auto && !still ? curX : 0);
     Engine::Ref<GuardControl> me(this);
     dog->SetOnGuardStateChange([me](GuardState state) {
         if (GuardControl* c = me.Get()) c->OnGuardStateChange(state);
