@@ -260,6 +260,11 @@ CollisionDirection BasePlayer::ClassifySide(const Node* other) const {
 
 void BasePlayer::OnCollisionEnter2D(const Engine::Collision2D& collision) {
     if (!collision.collider) return;
+    // Landing on a moving platform or a box makes the character ride it; landing on a road
+    // takes it back under the level root.
+    Engine::Ref<BasePlayer> self(this);
+    if (RidesPlatforms()) ObsUtil::ObsBaseColliderEnter(GetNode(), collision.ownCollider, ObsOn(collision.collider));
+    if (!self) return;
     OnObsControllerColliderEnter(collision, ClassifySide(collision.collider->GetNode()));
 }
 

@@ -140,6 +140,9 @@ public:
     virtual void OnObsControllerColliderExit(const Engine::Collision2D& /*collision*/) {}
     // The flick's move has ended; the base destroys the character.
     virtual void OnPlayerDump();
+    // Whether landing on a moving platform or a box makes it ride along (it becomes the
+    // platform's child); characters that keep their place in a parent of their own say no.
+    virtual bool RidesPlatforms() const { return true; }
 
     // --- Level object hooks ---
     void OnObsAwake() override;

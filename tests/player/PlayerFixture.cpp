@@ -26,7 +26,8 @@ void PlayerFixture::ShowPlayerLevel(const std::string& playerSettings, const std
        "children": [{"name": "Look"}]}]})");
     ShowLevel(res);
     floor = Level("Floor");
-    player = Level("P")->GetComponent<ProbePlayer>();
+    // Found wherever it stands: on a floor it rides (a box) it is below the floor.
+    player = Root()->GetNode()->GetComponentInChildren<ProbePlayer>();
     FixedSteps(5);  // settled on the floor
 }
 

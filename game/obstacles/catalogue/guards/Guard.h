@@ -62,6 +62,8 @@ public:
     void SetLayerMask(int layer) override;
     void OnObsControllerColliderEnter(const Engine::Collision2D& collision, CollisionDirection dir) override;
     void OnPlayerDump() override;
+    // Its patrol is measured in its controller's space: it never changes parent.
+    bool RidesPlatforms() const override { return false; }
 
     std::string CurrentClip() const;
 
