@@ -330,7 +330,7 @@ def game_menu():
 def result_cat(name, pos, skel, flip=False):
     comps = [rt(pos, (340, 320)),
              {"type": "SkeletonAnimation", "skeleton": f"{ART_DIR}/{skel}.skel", "animation": "idle", "loop": True},
-             {"type": "UiSkeleton", "pixelsPerUnit": 215, "origin": [0.5, 0.0], "raycastTarget": False}]
+             {"type": "UiSkeleton", "pixelsPerUnit": 165, "origin": [0.5, 0.0], "raycastTarget": False}]
     n = node(name, comps)
     if flip:
         n["transform"] = {"scale": [-1, 1]}
@@ -343,13 +343,13 @@ def result_dialog():
         node("Confetti", [rt((0, 0), (1920, 1080)), art(key("Confetti"))]),
         card("Card", (0, -40), (1000, 560), [
             text(None, (0, 60), (820, 180), 46, BROWN, "Content", min_size=32),
-            button("Back", (-300, -170), (220, 150), "plain", icon=f"{ART_DIR}/House.shape", icon_share=0.56),
-            button("Again", (-90, -170), (150, 150), "second", icon=f"{ART_DIR}/Replay.shape", icon_share=0.6),
-            button("Next", (210, -170), (380, 150), "primary", "Main_btn_next", f"{ART_DIR}/Next.shape", font=54),
+            button("Back", (-340, -170), (200, 150), "plain", icon=f"{ART_DIR}/House.shape", icon_share=0.56),
+            button("Again", (-150, -170), (150, 150), "second", icon=f"{ART_DIR}/Replay.shape", icon_share=0.6),
+            button("Next", (190, -170), (460, 150), "primary", "Main_btn_next", f"{ART_DIR}/Next.shape", font=52),
         ]),
         ribbon("Win", (0, 250), 760),
-        result_cat("LeftCat", (-640, -330), "ResultCatRed"),
-        result_cat("RightCat", (640, -330), "ResultCatBlue", flip=True),
+        result_cat("LeftCat", (-700, -300), "ResultCatRed"),
+        result_cat("RightCat", (700, -300), "ResultCatBlue", flip=True),
         node("NoteL", [rt((-520, 60), (90, 90)), art(key("Note")), {"type": "GuideArrow", "_distance": 18, "_halfSeconds": 0.5}]),
         node("NoteR", [rt((560, 90), (80, 80)), art(key("Note")), {"type": "GuideArrow", "_distance": 14, "_halfSeconds": 0.6}]),
     ])

@@ -207,7 +207,7 @@ void MainUI::ContinueLoad(const Bean::LevelInfo& info, LoadingPage* page) {
 }
 
 float MainUI::LoadingHold(double elapsedSeconds) {
-    return elapsedSeconds >= kMinLoadingSeconds ? 0.0f : static_cast<float>(kMinLoadingSeconds - elapsedSeconds);
+    return elapsedSeconds >= minLoadingSeconds_ ? 0.0f : static_cast<float>(minLoadingSeconds_ - elapsedSeconds);
 }
 
 void MainUI::HideLoadingPage() {

@@ -88,6 +88,8 @@ public:
     // How much longer the loading page stays once the level is ready, `elapsedSeconds` after
     // the load began: the rest of its second, or nothing.
     static float LoadingHold(double elapsedSeconds);
+    // Benchmarks measure the level road without the page's second; everything else keeps it.
+    static void SetMinLoadingSeconds(float seconds) { minLoadingSeconds_ = seconds; }
     void OnClickNext();
     void OnClickRefresh(bool fromMenu = false);
     void OnBackGame();
@@ -152,6 +154,7 @@ private:
     int64_t CostMs() const { return NowMs() - _gameTime; }
 
     static inline MainUI* current_ = nullptr;
+    static inline float minLoadingSeconds_ = kMinLoadingSeconds;
     bool _catalogueLoaded = false;
     int _chapterIndex = 0;
     int curIndex = 0;
