@@ -15,6 +15,7 @@
 #include "game/levels/guide/GuideAnimation.h"
 #include "game/levels/guide/GuideArrow.h"
 #include "game/levels/BrainLv39.h"
+#include "game/levels/BrainLv058.h"
 #include "game/levels/BrainLv41.h"
 #include "game/levels/BrainLv48.h"
 #include "game/levels/BrainLv55.h"
@@ -131,6 +132,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<GuideArrow>("GuideArrow");
     registry.Register<GuideAnimation>("GuideAnimation");
     registry.Register<BrainLv39>("BrainLv39");
+    registry.Register<BrainLv058>("BrainLv058");
     registry.Register<BrainLv41>("BrainLv41");
     registry.Register<BrainLv48>("BrainLv48");
     registry.Register<BrainLv55>("BrainLv55");

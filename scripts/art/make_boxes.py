@@ -249,8 +249,9 @@ def brick_wall_shapes(w, h):
     return shape_set(s, (w, h))
 
 
-def brick_break_skeleton():
+def brick_break_skeleton(wall_w=None, wall_h=None):
     """Bricks bursting from the wall's face and falling away, over and over while the cat drills."""
+    WALL_W, WALL_H = (wall_w or globals()["WALL_W"]), (wall_h or globals()["WALL_H"])
     rng = Rng(9)
     bones = [skel_bone("root")]
     slots, att, clip_bones, clip_slots = [], {}, {}, {}
@@ -291,19 +292,18 @@ def brick_break_skeleton():
             "clips": {"posui": {"duration": d, "bones": clip_bones, "slots": clip_slots}}}
 
 
-def make_brick_wall():
-    put_art(key("BrickWall.shape"), brick_wall_shapes(WALL_W, WALL_H))
-    write_json(os.path.join(os.path.dirname(__file__), "..", "..", "content", key("BrickBreak.skel")),
-               brick_break_skeleton())
-    put_prefab("BrickWall", node("BrickWall", comps=[
+def make_brick_wall(name="BrickWall", w=WALL_W, h=WALL_H):
+    art, skel = key(name + ".shape"), key(name + "Break.skel")
+    put_art(art, brick_wall_shapes(w, h))
+    write_json(os.path.join(os.path.dirname(__file__), "..", "..", "content", skel), brick_break_skeleton(w, h))
+    put_prefab(name, node(name, comps=[
         {"type": "BrickWall", "_renderer": ref("Bricks", "SpriteRenderer"), "_skeleton": ref("Break", "SkeletonAnimation"),
-         "size": [WALL_W, WALL_H], "bc_break": "Audio/break.sfx.json"},
-        box((WALL_W + 0.3, WALL_H), trigger=True),
+         "size": [w, h], "bc_break": "Audio/break.sfx.json"},
+        box((w + 0.3, h), trigger=True),
     ], children=[
-        node("Bricks", comps=[{"type": "BrickWallCell"}, sprite(key("BrickWall.shape"), ORDER_OBJECT + 1),
-                              box((WALL_W, WALL_H))]),
+        node("Bricks", comps=[{"type": "BrickWallCell"}, sprite(art, ORDER_OBJECT + 1), box((w, h))]),
         node("Break", active=False, comps=[
-            {"type": "SkeletonAnimation", "skeleton": key("BrickBreak.skel"), "animation": ""},
+            {"type": "SkeletonAnimation", "skeleton": skel, "animation": ""},
             {"type": "SkeletonRenderer", "sortingOrder": ORDER_OBJECT + 2}]),
     ]))
 
@@ -420,6 +420,7 @@ def main():
     make_boulder()
     make_tins()
     make_brick_wall()
+    make_brick_wall("BrickWallTall", 1.0, 4.0)  # a wall no jump clears
     make_split_bricks()
     make_cannon()
 
