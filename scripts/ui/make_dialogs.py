@@ -58,8 +58,17 @@ def art(sprite, raycast=False, **extra):
     return d
 
 
-def text(textkey, pos, size, font, color=WHITE, name="Label", align=4, anchor=(0.5, 0.5), best=True, min_size=30):
-    comps = [rt(pos, size, anchor), label("", font, color, align, best, min_size)]
+def paragraph(font, color, align, min_size):
+    """A label that wraps at its width (the home screens' labels keep to one line and shrink)."""
+    d = label("", font, color, align, True, min_size)
+    d["horizontalOverflow"] = 0
+    return d
+
+
+def text(textkey, pos, size, font, color=WHITE, name="Label", align=4, anchor=(0.5, 0.5), best=True, min_size=30,
+         wrap=False):
+    comps = [rt(pos, size, anchor), paragraph(font, color, align, min_size) if wrap else
+             label("", font, color, align, best, min_size)]
     if textkey:
         comps.append({"type": "ResText", "ResName": textkey})
     return node(name, comps)
@@ -342,7 +351,7 @@ def result_dialog():
         node("Burst", [rt((0, 120), (1500, 1500)), art(key("Sunburst"))]),
         node("Confetti", [rt((0, 0), (1920, 1080)), art(key("Confetti"))]),
         card("Card", (0, -40), (1000, 560), [
-            text(None, (0, 60), (820, 180), 46, BROWN, "Content", min_size=32),
+            text(None, (0, 60), (820, 180), 46, BROWN, "Content", min_size=32, wrap=True),
             button("Back", (-340, -170), (200, 150), "plain", icon=f"{ART_DIR}/House.shape", icon_share=0.56),
             button("Again", (-150, -170), (150, 150), "second", icon=f"{ART_DIR}/Replay.shape", icon_share=0.6),
             button("Next", (190, -170), (460, 150), "primary", "Main_btn_next", f"{ART_DIR}/Next.shape", font=52),
@@ -356,7 +365,7 @@ def result_dialog():
     lose = node("Fail", [rt(stretch=True)], [
         card("Card", (0, -40), (1000, 560), [
             node("Face", [rt((0, 120), (190, 190)), art(key("SadCat"))]),
-            text(None, (0, -20), (840, 140), 46, BROWN, "Content", min_size=30),
+            text(None, (0, -20), (840, 140), 46, BROWN, "Content", min_size=30, wrap=True),
             button("Back", (-230, -170), (300, 150), "plain", icon=f"{ART_DIR}/House.shape", icon_share=0.56),
             button("Again", (170, -170), (420, 150), "primary", "Main_btn_again", f"{ART_DIR}/Replay.shape", font=54),
         ]),
@@ -393,7 +402,7 @@ def speaker(name, side):
         node("name", [rt((box_x + s * 520, -160), (320, 84)), panel("#FF9F43", 42, OUT, 5)], [
             node("Text", [rt((0, 2), (280, 64)), label("", 44, WHITE, 4, True, 26)]),
         ]),
-        node("content", [rt((box_x, -325), (1200, 200)), label("", 46, OUT, 3, True, 28)]),
+        node("content", [rt((box_x, -325), (1200, 200)), paragraph(46, OUT, 3, 28)]),
         node("click", [rt((box_x + s * -560, -440), (200, 50)), label("", 38, BROWN, 4, True, 24)]),
         node("clickImg", [rt((box_x + s * -600, -440), (80, 80)), art(key("Tap")),
                           {"type": "GuideArrow", "_distance": 10, "_halfSeconds": 0.35}], active=False),
@@ -406,7 +415,7 @@ def centre_layout():
             node("Halo", [rt((0, 150), (340, 340)), {"type": "Image", "fill": 2, "color": "#FFE3C8", "raycastTarget": False}]),
         ], fill=PAPER),
         node("thing", [rt((0, 150), (260, 260)), art(f"{CONTROL_ART}/CatRed.shape")]),
-        node("content", [rt((0, -90), (780, 160)), label("", 46, OUT, 4, True, 28)]),
+        node("content", [rt((0, -90), (780, 160)), paragraph(46, OUT, 4, 28)]),
         # Looks like a button but is not one: a tap anywhere closes the dialog.
         node("close", [rt((0, -250), (320, 110)), panel(WHITE, 55, OUT, 5)], [
             node("Label", [rt((0, 3), (280, 74)), label("", 44, OUT, 4, True, 26)]),
