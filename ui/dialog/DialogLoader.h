@@ -2,7 +2,7 @@
 // How every dialog's Open works: the template of the dialog's name is loaded, instantiated under
 // the layer at its origin, filled with the Open arguments and shown. Nothing is pooled; each
 // Open makes a new instance. A layer that is gone by the time the template arrives gets
-// nothing. A template that fails to load, or lacks its dialog component, opens nothing and says
+// nothing (and counts as a failure to open). A template that fails to load, or lacks its dialog component, opens nothing and says
 // so in the log; `failed` (optional) lets a caller that waits on the dialog go on without it.
 #include <functional>
 #include <string>
@@ -31,7 +31,10 @@ public:
             key,
             [layer, name, fill = std::move(fill), failed, showBeforeFill](std::shared_ptr<const Engine::TemplateAsset> tpl) {
                 Engine::Node* parent = layer.Get();
-                if (!parent || parent->IsDestroying()) return;
+                if (!parent || parent->IsDestroying()) {
+                    if (failed) failed();
+                    return;
+                }
                 Engine::Node* node = Engine::Instantiate(tpl->Root(), parent);
                 node->SetLocalPosition({0, 0, 0});
                 T* dialog = node->GetComponent<T>();

@@ -280,6 +280,16 @@ TEST_F(LevelFlow, WhileLoadingNeitherTheListNorTheBackKeyChangeAnything) {
     EXPECT_EQ(h.MainUi()->CurrentLevel(), 0);
 }
 
+TEST_F(LevelFlow, ALoadingPageThatCannotOpenDoesNotStopLevelsFromStarting) {
+    h.MainUi()->_loadLayer.Reset();  // nowhere to open it
+    h.MainUi()->OnClickRefresh();
+    ASSERT_TRUE(StepUntil(h, 3, [&] { return Running(h); }));
+    EXPECT_FALSE(h.MainUi()->IsLoading());
+    h.MainUi()->OnClickRefresh();  // and the next start works as well
+    h.Step(3);
+    EXPECT_TRUE(StepUntil(h, 3, [&] { return Running(h); }));
+}
+
 TEST_F(LevelFlow, TheLoadingPageStaysASecondOnTheEngineClock) {
     EXPECT_FLOAT_EQ(HomeUI::MainUI::LoadingHold(0.3), 0.7f);
     EXPECT_FLOAT_EQ(HomeUI::MainUI::LoadingHold(1.5), 0.0f);
