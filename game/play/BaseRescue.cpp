@@ -355,6 +355,9 @@ void BaseRescue::OnSceneMove(int direction) {
     _sceneMoveRoutine = RunEveryFrame([self, x, target, duration, direction, elapsed](float dt) {
         BaseRescue* me = self.Get();
         if (!me) return false;
+        // The slide holds while the level is stopped (the menu, a story dialog) and goes on with
+        // the rest of its way in the rest of its time, as the level's tweens do.
+        if (me->_gameState != 0) return true;
         *elapsed += dt;
         float t = duration > 0 ? std::min(*elapsed / duration, 1.0f) : 1.0f;
         float eased = 1 - (1 - t) * (1 - t);  // the tween facility's default, out-quad

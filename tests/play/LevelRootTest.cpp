@@ -37,6 +37,27 @@ TEST_F(LevelRootTest, SceneSlidesAtPointThreeSecondsPerUnit) {
     EXPECT_FALSE(Root()->IsSceneMoving()) << "a script can forbid sliding";
 }
 
+TEST_F(LevelRootTest, SceneSlideHoldsWhileTheLevelIsStopped) {
+    WriteLevel("s", R"({"name": "Level", "components": [{"type": "RecordingRescue",
+        "_isSceneMove": true, "_sceneLeftX": 4, "_sceneRightX": 0}],
+      "children": [{"name": "Red", "components": [{"type": "FakeCat"}]}]})");
+    ShowLevel("s");
+    Root()->OnSceneMove(0);
+    StepSeconds(0.6);
+    const float before = Root()->GetNode()->LocalPosition().x;
+    Root()->StopAllState();
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(Root()->GetNode()->LocalPosition().x, before) << "the menu is open";
+    EXPECT_TRUE(Root()->IsSceneMoving());
+    Root()->RecoverAllState();
+    StepSeconds(0.5);
+    EXPECT_TRUE(Root()->IsSceneMoving()) << "0.6 s of the 1.2 s are left";
+    StepSeconds(0.12);
+    EXPECT_FALSE(Root()->IsSceneMoving());
+    EXPECT_FLOAT_EQ(Root()->GetNode()->LocalPosition().x, 4);
+    EXPECT_EQ(Rec()->moveEnds, (std::vector<int>{0}));
+}
+
 TEST_F(LevelRootTest, ZoomableLevelStartsAtItsInitialScale) {
     WriteLevel("z", R"({"name": "Level", "components": [{"type": "RecordingRescue", "isZoom": true, "_initScale": 1.5}],
       "children": [{"name": "Red", "components": [{"type": "FakeCat"}]}]})");
