@@ -15,6 +15,8 @@
 #include "app/LevelRun.h"
 #include "engine/core/FieldCodec.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/support/ScratchDir.h"
+#include "ui/ingame/GameMenu.h"
 
 namespace {
 
@@ -86,6 +88,149 @@ TEST_P(LevelReplayTest, SolutionWinsAndNaiveAttemptDoesNot) {
             << naive << " must play and not win, but exited " << code;
     }
 }
+
+// --- The solution with the in-game menu opened and closed twice mid-trick ---
+
+using Torvane::Engine::Json;
+
+// The replay clock runs on through the menu, so every event after an open is put off by the time
+// the level stands still: the menu is open half a second, then slides out before play resumes.
+constexpr double kMenuOpenSeconds = 0.5;
+constexpr double kPausedSeconds = kMenuOpenSeconds + Torvane::HomeUI::GameMenu::kSlideSeconds;
+
+// A finger hold and a key press become their separate down and up, so a menu opened while they
+// are held puts off only the lift.
+Json SplitHolds(const Json& events) {
+    Json out = Json::array();
+    for (const Json& e : events) {
+        const std::string action = e.value("action", "");
+        const double t = e.value("t", 0.0);
+        if (action == "longpress") {
+            const std::string space = e.value("space", "world") == "screen" ? "screen" : "world";
+            Json down = {{"t", t}, {"action", "down"}, {space, e["at"]}, {"finger", e.value("finger", 0)}};
+            Json up = down;
+            up["t"] = t + e.value("duration", 1.0);
+            up["action"] = "up";
+            out.push_back(down);
+            out.push_back(up);
+        } else if (action == "press" && e.contains("key")) {
+            out.push_back({{"t", t}, {"key", e["key"]}, {"action", "down"}});
+            out.push_back({{"t", t + e.value("duration", 0.1)}, {"key", e["key"]}, {"action", "up"}});
+        } else {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+// When a gesture that plays over time (a tap series, a drag, a pinch) has finished.
+double GestureEnd(const Json& e) {
+    const std::string action = e.value("action", "");
+    const double t = e.value("t", 0.0);
+    if (e.contains("key") || action == "down" || action == "move" || action == "up" || action == "tilt" ||
+        action == "axis" || action == "turn-over")
+        return t;
+    if (action == "tap")
+        return t + (e.value("count", 1) - 1) * e.value("interval", 0.15) + e.value("duration", 0.05);
+    const double duration = e.value("duration", action == "swipe" ? 0.1 : action == "drag" ? 0.3 : 0.5);
+    return t + e.value("hold", 0.0) + duration + e.value("holdAfter", 0.0) + 1.0 / 120;
+}
+
+// The first moment at or after `t` that falls inside no gesture.
+double FreeMoment(const Json& events, double t) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Json& e : events)
+            if (e.value("t", 0.0) < t && t < GestureEnd(e)) {
+                t = GestureEnd(e) + 1.0 / 120;
+                moved = true;
+            }
+    }
+    return t;
+}
+
+struct PausedReplay {
+    Json doc;
+    std::vector<double> opens;  // when the menu opens, on the replay's clock
+};
+
+// The menu opens at 40 % and 60 % of the trick (of the time the level took to win when played
+// straight, or of the replay's last event when that comes first), `later` seconds after.
+PausedReplay WithTwoPauses(const Json& solution, double wonAfter, double later) {
+    PausedReplay out{solution, {}};
+    Json events = SplitHolds(solution["events"]);
+    double last = 0;
+    for (const Json& e : events) last = std::max(last, e.value("t", 0.0));
+    last = std::min(last, wonAfter);
+    const double at[] = {FreeMoment(events, 0.4 * last + later), FreeMoment(events, 0.6 * last + later)};
+    for (Json& e : events) {
+        const double t = e["t"].get<double>();
+        e["t"] = t + (t >= at[0] ? kPausedSeconds : 0) + (t >= at[1] ? kPausedSeconds : 0);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const double open = at[i] + i * kPausedSeconds;
+        out.opens.push_back(open);
+        for (double t : {open, open + kMenuOpenSeconds}) {
+            events.push_back({{"t", t}, {"key", "Escape"}, {"action", "down"}});
+            events.push_back({{"t", t + 0.05}, {"key", "Escape"}, {"action", "up"}});
+        }
+    }
+    out.doc["events"] = events;
+    if (solution.contains("end")) out.doc["end"] = solution["end"].get<double>() + 2 * kPausedSeconds;
+    return out;
+}
+
+// The frames of the bridge calls of one name (and, for reports, one event id).
+std::vector<int64_t> BridgeCallFrames(const std::string& logFile, const std::string& name, const std::string& id = "") {
+    std::vector<int64_t> frames;
+    std::ifstream in(logFile);
+    for (std::string line; std::getline(in, line);) {
+        Json c = Json::parse(line, nullptr, false);
+        if (c.is_discarded() || c.value("name", "") != name) continue;
+        if (!id.empty() && !(c.contains("args") && c["args"].is_array() && !c["args"].empty() && c["args"][0] == id)) continue;
+        frames.push_back(c.value("frame", int64_t{-1}));
+    }
+    return frames;
+}
+
+class PausedSolutionTest : public ::testing::TestWithParam<ShippedLevel> {};
+
+TEST_P(PausedSolutionTest, SolutionStillWinsWithTheMenuOpenedTwiceMidTrick) {
+    const ShippedLevel& level = GetParam();
+    std::ifstream in(SolutionFile(level));
+    const Json solution = Json::parse(in, nullptr, false);
+    ASSERT_FALSE(solution.is_discarded()) << SolutionFile(level) << " cannot be read";
+    Torvane::Test::GameHarness::Settings s;
+    s.bridgeLog = true;
+
+    double wonAfter = 0;
+    size_t straightCloses = 0;
+    {
+        Torvane::Test::GameHarness straight(s);
+        ASSERT_EQ(straight.RunReplay(level.chapterId, level.resName, SolutionFile(level).string(), kFrameBudget),
+                  LevelRun::kExitWon);
+        const auto start = BridgeCallFrames(straight.BridgeLogPath(), "kestoEvent", "progre_start");
+        const auto won = BridgeCallFrames(straight.BridgeLogPath(), "kestoEvent", "progre_completed");
+        ASSERT_TRUE(!start.empty() && !won.empty()) << "the level reported no start or no win";
+        wonAfter = (won.back() - start.front()) / 120.0;
+        straightCloses = BridgeCallFrames(straight.BridgeLogPath(), "closeBanner").size();
+    }
+
+    const PausedReplay paused = WithTwoPauses(solution, wonAfter, 0);
+    Torvane::Test::ScratchDir dir;
+    const std::string file = dir.Write("paused.json", paused.doc.dump(2)).string();
+    Torvane::Test::GameHarness h(s);
+    EXPECT_EQ(h.RunReplay(level.chapterId, level.resName, file, kFrameBudget), LevelRun::kExitWon)
+        << "menu opened at " << paused.opens[0] << " s and " << paused.opens[1]
+        << " s of the replay (1: lost, 2: the replay ended first, 3: it did not start)";
+    // The banner gives way to the menu each time it opens: proof that the presses opened it (one
+    // that falls into a story or a camera move is ignored, as the back key is then).
+    EXPECT_GT(BridgeCallFrames(h.BridgeLogPath(), "closeBanner").size(), straightCloses) << "the menu never opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, PausedSolutionTest, ::testing::ValuesIn(ShippedLevels()), [](const auto& info) {
+    return info.param.chapter + "_" + info.param.resName;
+});
 
 std::string CaseName(const ::testing::TestParamInfo<ShippedLevel>& info) {
     return info.param.chapter + "_" + info.param.resName;
