@@ -10,10 +10,14 @@ widths) close to one another.
 
 Run from the repository root: python3 scripts/art/make_cats.py
 """
-import json
 import math
 import os
+import sys
 from dataclasses import dataclass, field
+
+sys.path.insert(0, os.path.dirname(__file__))
+from clips import IN_Q, OUT_BACK, OUT_Q, Clip, att  # noqa: E402  (clip builders shared with the dog)
+from shapes import write_json  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT_CAT = os.path.join(ROOT, "content", "Cat")
@@ -22,10 +26,6 @@ OUT_FLAG = os.path.join(ROOT, "content", "Assets", "Prefabs", "flag")
 INK = "#3D291F"     # the house outline colour
 LINE = 0.068        # main outline width at scale 1 (half that on screen)
 FINE = 0.05         # outline of small parts
-SMOOTH = 4          # InOutSine
-OUT_Q = 6           # OutQuad
-IN_Q = 5            # InQuad
-OUT_BACK = 27
 
 
 # ---------------------------------------------------------------- shape helpers
@@ -37,42 +37,35 @@ def pt(x, y):
     return [r2(x), r2(y)]
 
 
-def ellipse(cx, cy, w, h, fill, outline=LINE, rot=0.0):
-    s = {"kind": 2, "center": pt(cx, cy), "size": pt(w, h), "fill": fill}
+def _outlined(s, outline, rot=0.0):
     if rot:
         s["rotation"] = r2(rot)
     if outline:
         s["outlineWidth"] = outline
         s["outline"] = INK
     return s
+
+
+def ellipse(cx, cy, w, h, fill, outline=LINE, rot=0.0):
+    s = {"kind": 2, "center": pt(cx, cy), "size": pt(w, h), "fill": fill}
+    return _outlined(s, outline, rot)
 
 
 def rrect(cx, cy, w, h, radius, fill, outline=LINE, rot=0.0):
     s = {"kind": 1, "center": pt(cx, cy), "size": pt(w, h), "cornerRadius": r2(radius), "fill": fill}
-    if rot:
-        s["rotation"] = r2(rot)
-    if outline:
-        s["outlineWidth"] = outline
-        s["outline"] = INK
-    return s
+    return _outlined(s, outline, rot)
 
 
 def poly(points, fill, outline=LINE):
     s = {"kind": 3, "points": [pt(x, y) for x, y in points], "fill": fill}
-    if outline:
-        s["outlineWidth"] = outline
-        s["outline"] = INK
-    return s
+    return _outlined(s, outline)
 
 
 def path(points, width, fill, outline=0.0, closed=False):
     s = {"kind": 4, "points": [pt(x, y) for x, y in points], "strokeWidth": r2(width), "fill": fill}
     if closed:
         s["closed"] = True
-    if outline:
-        s["outlineWidth"] = outline
-        s["outline"] = INK
-    return s
+    return _outlined(s, outline)
 
 
 def star(cx, cy, outer, inner, fill, outline=FINE, points=5, turn=90.0, ink=INK):
@@ -410,62 +403,6 @@ def drill(phase):
 
 
 # ---------------------------------------------------------------- clips
-def k(t, v, ease=SMOOTH, stepped=False):
-    d = {"time": r2(t), "value": r2(v)}
-    if stepped:
-        d["stepped"] = True
-    elif ease:
-        d["ease"] = ease
-    return d
-
-
-def kv(t, x, y, ease=SMOOTH, stepped=False):
-    d = {"time": r2(t), "x": r2(x), "y": r2(y)}
-    if stepped:
-        d["stepped"] = True
-    elif ease:
-        d["ease"] = ease
-    return d
-
-
-def att(t, name):
-    return {"time": r2(t), "name": name}
-
-
-class Clip:
-    def __init__(self, duration):
-        self.duration = duration
-        self.bones = {}
-        self.slots = {}
-
-    def rot(self, bone, keys):
-        self.bones.setdefault(bone, {})["rotate"] = [k(*x) if isinstance(x, tuple) else x for x in keys]
-        return self
-
-    def move(self, bone, keys):
-        self.bones.setdefault(bone, {})["translate"] = [kv(*x) if isinstance(x, tuple) else x for x in keys]
-        return self
-
-    def scale(self, bone, keys):
-        self.bones.setdefault(bone, {})["scale"] = [kv(*x) if isinstance(x, tuple) else x for x in keys]
-        return self
-
-    def show(self, slot, keys):
-        self.slots.setdefault(slot, {})["attachment"] = [att(*x) for x in keys]
-        return self
-
-    def tint(self, slot, keys):
-        self.slots.setdefault(slot, {})["color"] = [
-            {"time": r2(t), "color": c} for t, c in keys]
-        return self
-
-    def json(self):
-        d = {"duration": self.duration, "bones": self.bones}
-        if self.slots:
-            d["slots"] = self.slots
-        return d
-
-
 def tail_sway(c, d, a1=12, a2=16, phase=0.0):
     c.rot("tail1", [(0, 0), (d * 0.3, a1), (d * 0.7, -a1 * 0.6), (d, 0)])
     c.rot("tail2", [(0, -6), (d * (0.4 + phase), a2), (d * 0.8, -a2 * 0.8), (d, -6)])
@@ -776,20 +713,13 @@ def pass_flag_shapes():
 
 
 # ---------------------------------------------------------------- output
-def write(path_, data):
-    os.makedirs(os.path.dirname(path_), exist_ok=True)
-    with open(path_, "w") as fh:
-        json.dump(data, fh, indent=1)
-        fh.write("\n")
-
-
 def main():
     for name, form in FORMS.items():
-        write(os.path.join(OUT_CAT, name + ".skel"), cat_skeleton(form))
-    write(os.path.join(OUT_CAT, "CatChange.skel"), change_skeleton())
-    write(os.path.join(OUT_CAT, "PassFlag.shape"), pass_flag_shapes())
-    write(os.path.join(OUT_FLAG, "PlayerFlag.shape"), {"shapes": player_flag_shapes(), "pivot": [0, 0]})
-    write(os.path.join(OUT_FLAG, "PlayerFlag.skel"), player_flag_skeleton())
+        write_json(os.path.join(OUT_CAT, name + ".skel"), cat_skeleton(form))
+    write_json(os.path.join(OUT_CAT, "CatChange.skel"), change_skeleton())
+    write_json(os.path.join(OUT_CAT, "PassFlag.shape"), pass_flag_shapes())
+    write_json(os.path.join(OUT_FLAG, "PlayerFlag.shape"), {"shapes": player_flag_shapes(), "pivot": [0, 0]})
+    write_json(os.path.join(OUT_FLAG, "PlayerFlag.skel"), player_flag_skeleton())
 
 
 if __name__ == "__main__":

@@ -16,13 +16,13 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from shapes import OUTLINE, ellipse, path, poly, rrect, write_json  # noqa: E402
 from make_obstacles import box, node, put_prefab, ref  # noqa: E402
+from clips import IN_Q, OUT_BACK, OUT_Q, Clip  # noqa: E402  (clip builders shared with the cats)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SKEL = "Art/Guard/Dog.skel"
 FUR, FUR_DARK, BELLY, NOSE = "#B0784A", "#8C5A34", "#F1D2AE", "#3D291F"
 COLLAR, SPIKE = "#E0443B", "#E9EEF3"
 L = 0.05  # outline at scale 1
-SMOOTH, OUT_Q, IN_Q, OUT_BACK = 4, 6, 5, 27
 
 HIP_Y = 0.62
 PLAYER_LAYER = 8  # the "Player" physics layer
@@ -36,26 +36,6 @@ def bone(name, parent=None, x=0.0, y=0.0, rotation=0.0):
         if v:
             b[k] = round(v, 4)
     return b
-
-
-def k(t, v, ease=SMOOTH):
-    d = {"time": round(t, 4), "value": round(v, 4)}
-    if ease:
-        d["ease"] = ease
-    return d
-
-
-def kv(t, x, y, ease=SMOOTH, stepped=False):
-    d = {"time": round(t, 4), "x": round(x, 4), "y": round(y, 4)}
-    if stepped:
-        d["stepped"] = True
-    elif ease:
-        d["ease"] = ease
-    return d
-
-
-def att(t, name):
-    return {"time": round(t, 4), "name": name}
 
 
 BONES = [
@@ -113,33 +93,6 @@ SLOTS = [
     ("jaw", "jaw", "jaw"), ("head", "head", "head"), ("fangs", "head", "fangs"), ("eye", "head", "eye"),
     ("brow", "head", "brow"), ("ear", "ear", "ear"), ("collar", "chest", "collar"), ("zzz", "zzz", ""),
 ]
-
-
-class Clip:
-    def __init__(self, d):
-        self.d, self.bones, self.slots = d, {}, {}
-
-    def rot(self, b, keys):
-        self.bones.setdefault(b, {})["rotate"] = [k(*x) for x in keys]
-        return self
-
-    def move(self, b, keys):
-        self.bones.setdefault(b, {})["translate"] = [kv(*x) for x in keys]
-        return self
-
-    def scale(self, b, keys):
-        self.bones.setdefault(b, {})["scale"] = [kv(*x) for x in keys]
-        return self
-
-    def show(self, s, keys):
-        self.slots.setdefault(s, {})["attachment"] = [att(*x) for x in keys]
-        return self
-
-    def json(self):
-        out = {"duration": self.d, "bones": self.bones}
-        if self.slots:
-            out["slots"] = self.slots
-        return out
 
 
 def awake_face(c):

@@ -12,59 +12,14 @@ fills its button the same way; a clear frame shape fixes the bounds the UI fits.
 import json
 import math
 import os
+import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.dirname(__file__))
+from uikit import OUT, ROOT, ellipse, frame, node, path, poly, rect, rt, star  # noqa: E402  (shared helpers)
+
 ART_DIR = "Assets/Prefabs/ui/Art"
-OUT = "#3D291F"
-OW = 0.04  # icon outline, frame units
 
 # --- Shape helpers -------------------------------------------------------------------------
-
-def frame():
-    return {"kind": 0, "center": [0, 0], "size": [1, 1], "fill": "#00000000"}
-
-def rect(c, s, fill, r=0.0, rot=0.0, ow=OW, outline=OUT):
-    d = {"kind": 1 if r > 0 else 0, "center": list(c), "size": list(s), "fill": fill}
-    if r > 0:
-        d["cornerRadius"] = r
-    if rot:
-        d["rotation"] = rot
-    if ow > 0:
-        d["outlineWidth"] = ow
-        d["outline"] = outline
-    return d
-
-def ellipse(c, s, fill, ow=OW, outline=OUT):
-    d = {"kind": 2, "center": list(c), "size": list(s), "fill": fill}
-    if ow > 0:
-        d["outlineWidth"] = ow
-        d["outline"] = outline
-    return d
-
-def poly(points, fill, ow=OW, outline=OUT):
-    d = {"kind": 3, "center": [0, 0], "points": [list(map(lambda v: round(v, 4), p)) for p in points], "fill": fill}
-    if ow > 0:
-        d["outlineWidth"] = ow
-        d["outline"] = outline
-    return d
-
-def path(points, fill, width, ow=0.0, outline=OUT, closed=False):
-    d = {"kind": 4, "center": [0, 0], "points": [list(map(lambda v: round(v, 4), p)) for p in points],
-         "fill": fill, "strokeWidth": width}
-    if closed:
-        d["closed"] = True
-    if ow > 0:
-        d["outlineWidth"] = ow
-        d["outline"] = outline
-    return d
-
-def star(c, r_out, r_in, n=5, rot=90):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rot + i * 180 / n)
-        r = r_out if i % 2 == 0 else r_in
-        pts.append((c[0] + r * math.cos(a), c[1] + r * math.sin(a)))
-    return pts
 
 def art(shapes):
     return {"shapes": [frame()] + shapes, "size": [1, 1]}
@@ -228,24 +183,6 @@ def art_key(name):
 
 DISC = "#FFFFFF8C"
 DISC_OUTLINE = "#3D291FD9"
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False):
-    d = {"type": "RectTransform", "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}
-    if stretch:
-        d["anchorMin"], d["anchorMax"], d["sizeDelta"] = [0, 0], [1, 1], [0, 0]
-    else:
-        d["anchorMin"] = d["anchorMax"] = list(anchor)
-    return d
-
-def node(name, comps, children=None, active=True, rotation=None):
-    n = {"name": name, "components": comps}
-    if not active:
-        n["active"] = False
-    if rotation is not None:
-        n["transform"] = {"rotation": rotation}
-    if children:
-        n["children"] = children
-    return n
 
 def disc(color=DISC, outline=DISC_OUTLINE, width=6, raycast=True):
     d = {"type": "Image", "fill": 2, "color": color, "outlineWidth": width, "outlineColor": outline}

@@ -23,10 +23,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from make_control_ui import OUT, ellipse, path, poly, rect, star  # noqa: E402
-from make_home_ui import circle_pts, framed, label, node, panel, raised, rt  # noqa: E402
+from uikit import OUT, ellipse, framed, node, path, poly, rect, rt, star, write_json  # noqa: E402  (shared helpers)
+from make_home_ui import circle_pts, label, panel, raised  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PREFAB_DIR = "Assets/Prefabs/ui/dialog"
 ART_DIR = PREFAB_DIR + "/Art"
 HOME_ART = "Assets/Prefabs/ui/home/Art"
@@ -430,14 +429,6 @@ def game_plot():
         backdrop("#2A1A1066"),
         speaker("Left", "left"), speaker("Right", "right"), centre_layout(),
     ])
-
-
-def write_json(rel, data):
-    p = os.path.join(ROOT, "content", rel)
-    os.makedirs(os.path.dirname(p), exist_ok=True)
-    with open(p, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 def main():

@@ -19,15 +19,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from make_control_ui import OUT, ellipse, path, poly, rect  # noqa: E402  (shared shape helpers)
+from uikit import ellipse, framed, node, path, poly, rect, rt, write_json  # noqa: E402  (shared helpers)
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ART_DIR = "Assets/Prefabs/ui/guide/Art"
 WHITE = "#FFFFFF"
 INK = "#3D291F"
-
-def framed(shapes, w=1.0, h=1.0):
-    return {"shapes": [{"kind": 0, "center": [0, 0], "size": [w, h], "fill": "#00000000"}] + shapes, "size": [w, h]}
 
 def key(name):
     return f"{ART_DIR}/{name}.shape"
@@ -80,22 +76,6 @@ def tail():
 ART = {"Hand": hand, "Arrow": arrow, "Ring": ring, "Bulb": bulb, "Tail": tail}
 
 # --- Nodes -------------------------------------------------------------------------------------
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False):
-    d = {"type": "RectTransform", "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}
-    if stretch:
-        d["anchorMin"], d["anchorMax"], d["sizeDelta"] = [0, 0], [1, 1], [0, 0]
-    else:
-        d["anchorMin"] = d["anchorMax"] = list(anchor)
-    return d
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
 
 def art_image(name):
     return {"type": "Image", "fill": 3, "sprite": key(name), "raycastTarget": False}
@@ -164,13 +144,6 @@ def world_hand():
 def world_arrow():
     return node("GuideArrow", [{"type": "GuideArrow"}], [
         node("Art", [{"type": "SpriteRenderer", "sprite": key("Arrow"), "size": [0.9, 0.9], "sortingOrder": 90}])])
-
-def write_json(rel, data):
-    p = os.path.join(ROOT, "content", rel)
-    os.makedirs(os.path.dirname(p), exist_ok=True)
-    with open(p, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 def main():
     for name, make in ART.items():

@@ -15,10 +15,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from make_control_ui import OUT, ellipse, path, poly, rect, star  # noqa: E402  (shared shape helpers)
-from make_home_ui import node, panel, raised, rt  # noqa: E402  (shared template helpers)
+from uikit import OUT, ellipse, framed, node, path, poly, rect, rt, star, write_json  # noqa: E402  (shared helpers)
+from make_home_ui import panel, raised  # noqa: E402  (the home screens' panel and raised button)
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DIALOG_DIR = "Assets/Prefabs/ui/dialog"
 ART_DIR = "Assets/Prefabs/ui/hints/Art"
 
@@ -31,10 +30,6 @@ GREEN, GREEN_LIP = "#7ED957", "#4FA63A"
 ORANGE, ORANGE_LIP = "#FFA94D", "#D97A22"
 GREY, GREY_LIP = "#D9D2C8", "#B3A99C"
 BACKDROP = "#1E120BA6"
-
-
-def framed(shapes, w=1.0, h=1.0):
-    return {"shapes": [{"kind": 0, "center": [0, 0], "size": [w, h], "fill": "#00000000"}] + shapes, "size": [w, h]}
 
 
 def key(name):
@@ -307,14 +302,6 @@ def reward_notice_page():
     comp = {"type": "RewardNoticePage", "bgObj": {"ref": "Bg"}, "cantouchOutCancel": True,
             "_text": {"ref": "Panel/Count/Text"}, "_tipImage": {"ref": "Panel/Picture"}, "_animBg": {"ref": "Panel/Halo"}}
     return dialog("RewardNoticePage", comp, [centre], backdrop="#1E120B66")
-
-
-def write_json(rel, data):
-    p = os.path.join(ROOT, "content", rel)
-    os.makedirs(os.path.dirname(p), exist_ok=True)
-    with open(p, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 def main():

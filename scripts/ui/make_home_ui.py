@@ -18,9 +18,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from make_control_ui import OUT, ellipse, path, poly, rect, star  # noqa: E402  (shared shape helpers)
+from uikit import OUT, ellipse, framed, node, path, poly, rect, rt, star, write_json  # noqa: E402  (shared helpers)
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PREFAB_DIR = "Assets/Prefabs/ui/home"
 ART_DIR = PREFAB_DIR + "/Art"
 
@@ -35,10 +34,6 @@ BRAIN = {"sky": "#FFEBD6", "far": "#FFD2A6", "near": "#FFB47A", "deep": "#F0914F
          "plate": "#FF8A4C", "plate_dark": "#D0602B"}
 
 # --- Art helpers ---------------------------------------------------------------------------
-
-def framed(shapes, w=1.0, h=1.0):
-    """Art in a (w x h) frame centred on the origin; the clear frame fixes the bounds."""
-    return {"shapes": [{"kind": 0, "center": [0, 0], "size": [w, h], "fill": "#00000000"}] + shapes, "size": [w, h]}
 
 def circle_pts(c, rx, ry, a0=0, a1=360, step=10):
     n = max(2, int(abs(a1 - a0) / step))
@@ -418,24 +413,6 @@ ART = {
 
 # --- Nodes -------------------------------------------------------------------------------------
 
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False, amin=None, amax=None):
-    d = {"type": "RectTransform", "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}
-    if stretch:
-        d["anchorMin"], d["anchorMax"], d["sizeDelta"] = [0, 0], [1, 1], [0, 0]
-    elif amin is not None:
-        d["anchorMin"], d["anchorMax"] = list(amin), list(amax)
-    else:
-        d["anchorMin"] = d["anchorMax"] = list(anchor)
-    return d
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
-
 def art_image(sprite, raycast=False, **extra):
     d = {"type": "Image", "fill": 3, "sprite": key(sprite)}
     if not raycast:
@@ -654,13 +631,6 @@ def home_list():
             {"name": "ChapterItem", "prefab": f"{PREFAB_DIR}/ChapterItem.prefab"},
         ], active=False),
     ])
-
-def write_json(rel, data):
-    p = os.path.join(ROOT, "content", rel)
-    os.makedirs(os.path.dirname(p), exist_ok=True)
-    with open(p, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 def main():
     for name, make in ART.items():

@@ -19,15 +19,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+from uikit import OUT, ROOT, ellipse, frame, node, path, poly, rect, star  # noqa: E402  (shared helpers)
 from make_home_ui import raised  # noqa: E402  (the home screens' raised button: face, lip, shine)
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
 ART_DIR = "Assets/Prefabs/ui/Art"
 DIALOG_DIR = "Assets/Prefabs/ui/dialog"
 
-OUT = "#3D291F"
-OW = 0.04
 INK = "#3D291F"
 PANEL = "#FFF6E8"
 PANEL_EDGE = "#3D291F"
@@ -53,56 +51,10 @@ GROUND_TOP = -3.0
 
 # --- Shapes ---------------------------------------------------------------------------------
 
-def frame(w=1, h=1):
-    return {"kind": 0, "center": [0, 0], "size": [w, h], "fill": "#00000000"}
-
-
-def rect(c, s, fill, r=0.0, rot=0.0, ow=OW, outline=OUT):
-    d = {"kind": 1 if r > 0 else 0, "center": list(c), "size": list(s), "fill": fill}
-    if r > 0:
-        d["cornerRadius"] = r
-    if rot:
-        d["rotation"] = rot
-    if ow > 0:
-        d["outlineWidth"] = ow
-        d["outline"] = outline
-    return d
-
-
-def ellipse(c, s, fill, ow=OW, outline=OUT):
-    d = {"kind": 2, "center": list(c), "size": list(s), "fill": fill}
-    if ow > 0:
-        d["outlineWidth"] = ow
-        d["outline"] = outline
-    return d
-
-
-def poly(points, fill, ow=OW, outline=OUT):
-    d = {"kind": 3, "center": [0, 0], "points": [[round(x, 4), round(y, 4)] for x, y in points], "fill": fill}
-    if ow > 0:
-        d["outlineWidth"] = ow
-        d["outline"] = outline
-    return d
-
-
-def path(points, fill, width, ow=0.0, outline=OUT):
-    d = {"kind": 4, "center": [0, 0], "points": [[round(x, 4), round(y, 4)] for x, y in points], "fill": fill,
-         "strokeWidth": width}
-    if ow > 0:
-        d["outlineWidth"] = ow
-        d["outline"] = outline
-    return d
-
-
 def arc(c, r, a0, a1, step=12):
     n = max(2, int(abs(a1 - a0) / step) + 1)
     return [(c[0] + r * math.cos(math.radians(a0 + (a1 - a0) * i / (n - 1))),
              c[1] + r * math.sin(math.radians(a0 + (a1 - a0) * i / (n - 1)))) for i in range(n)]
-
-
-def star(c, r_out, r_in, n=5, rot=90):
-    return [(c[0] + (r_out if i % 2 == 0 else r_in) * math.cos(math.radians(rot + i * 180 / n)),
-             c[1] + (r_out if i % 2 == 0 else r_in) * math.sin(math.radians(rot + i * 180 / n))) for i in range(2 * n)]
 
 
 def heart(c, s):
@@ -359,15 +311,6 @@ def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
 def stretch(inset=0):
     return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-2 * inset, -2 * inset],
             "anchoredPosition": [0, 0]}
-
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
 
 
 def ref(path_, type_=None):

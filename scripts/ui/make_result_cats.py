@@ -56,8 +56,8 @@ def skeleton(form, beat):
 
 
 def main():
-    cats.write(os.path.join(OUT, "ResultCatRed.skel"), skeleton(cats.FORMS["CatRed"], 0.0))
-    cats.write(os.path.join(OUT, "ResultCatBlue.skel"), skeleton(cats.FORMS["CatBlue"], 0.08))
+    cats.write_json(os.path.join(OUT, "ResultCatRed.skel"), skeleton(cats.FORMS["CatRed"], 0.0))
+    cats.write_json(os.path.join(OUT, "ResultCatBlue.skel"), skeleton(cats.FORMS["CatBlue"], 0.08))
 
 
 if __name__ == "__main__":
