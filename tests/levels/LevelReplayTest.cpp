@@ -14,6 +14,8 @@
 
 #include "app/LevelRun.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/support/ScratchDir.h"
 #include "ui/ingame/GameMenu.h"
@@ -203,16 +205,29 @@ TEST_P(PausedSolutionTest, SolutionStillWinsWithTheMenuOpenedTwiceMidTrick) {
     Torvane::Test::GameHarness::Settings s;
     s.bridgeLog = true;
 
+    // When the straight run wins, counted from the level's start: the moment its result comes,
+    // not the result page shown a little later (no menu opens over a level that has its result).
     double wonAfter = 0;
     size_t straightCloses = 0;
     {
+        int64_t started = -1, won = -1;
+        const auto id = Torvane::Engine::Log::AddReceiver([&](const Torvane::Engine::LogMessage& m) {
+            const auto frame = static_cast<int64_t>(Torvane::Engine::Time::FrameCount());
+            if (started < 0 && m.text.find("RunTrigger") != std::string::npos && m.text.find("GAME_START") != std::string::npos)
+                started = frame;
+            if (won < 0 && m.text.find("Game play") != std::string::npos && m.text.find("success") != std::string::npos)
+                won = frame;
+        });
         Torvane::Test::GameHarness straight(s);
-        ASSERT_EQ(straight.RunReplay(level.chapterId, level.resName, SolutionFile(level).string(), kFrameBudget),
-                  LevelRun::kExitWon);
-        const auto start = BridgeCallFrames(straight.BridgeLogPath(), "kestoEvent", "progre_start");
-        const auto won = BridgeCallFrames(straight.BridgeLogPath(), "kestoEvent", "progre_completed");
-        ASSERT_TRUE(!start.empty() && !won.empty()) << "the level reported no start or no win";
-        wonAfter = (won.back() - start.front()) / 120.0;
+        const int code = straight.RunReplay(level.chapterId, level.resName, SolutionFile(level).string(), kFrameBudget);
+        Torvane::Engine::Log::RemoveReceiver(id);
+        ASSERT_EQ(code, LevelRun::kExitWon);
+        // A level without an opening story logs no start: its start report stands in, a little
+        // early (before the player marker has loaded), which only moves the presses a little later.
+        const auto reported = BridgeCallFrames(straight.BridgeLogPath(), "kestoEvent", "progre_start");
+        if (started < 0 && !reported.empty()) started = reported.front();
+        ASSERT_TRUE(started >= 0 && won >= started) << "the level logged no start or no win";
+        wonAfter = (won - started) / 120.0;
         straightCloses = BridgeCallFrames(straight.BridgeLogPath(), "closeBanner").size();
     }
 
@@ -223,9 +238,9 @@ TEST_P(PausedSolutionTest, SolutionStillWinsWithTheMenuOpenedTwiceMidTrick) {
     EXPECT_EQ(h.RunReplay(level.chapterId, level.resName, file, kFrameBudget), LevelRun::kExitWon)
         << "menu opened at " << paused.opens[0] << " s and " << paused.opens[1]
         << " s of the replay (1: lost, 2: the replay ended first, 3: it did not start)";
-    // The banner gives way to the menu each time it opens: proof that the presses opened it (one
-    // that falls into a story or a camera move is ignored, as the back key is then).
-    EXPECT_GT(BridgeCallFrames(h.BridgeLogPath(), "closeBanner").size(), straightCloses) << "the menu never opened";
+    // The banner gives way to the menu each time it opens: proof that both presses opened it.
+    EXPECT_EQ(BridgeCallFrames(h.BridgeLogPath(), "closeBanner").size(), straightCloses + 2)
+        << "the menu did not open at both presses (" << paused.opens[0] << " s, " << paused.opens[1] << " s)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PausedSolutionTest, ::testing::ValuesIn(ShippedLevels()), [](const auto& info) {
