@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/EnumRange.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
@@ -134,7 +135,19 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         ctx.Expect(j.is_number_integer(), "an integer (enumeration)", j);
-        v = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        using U = std::underlying_type_t<T>;
+        const bool holds = j.is_number_unsigned()
+                               ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<U>::max())
+                               : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<U>::min()) &&
+                                     (!std::is_signed_v<U> || j.get<int64_t>() <= static_cast<int64_t>(std::numeric_limits<U>::max()));
+        if (!holds) ctx.Fail("the enumeration value " + j.dump() + " is out of range");
+        if constexpr (EnumRange<T>::kChecked) {
+            const int64_t value = j.get<int64_t>();
+            if (value < EnumRange<T>::kMin || value > EnumRange<T>::kMax)
+                ctx.Fail("the enumeration value " + j.dump() + " is not one of " + std::to_string(EnumRange<T>::kMin) +
+                         " to " + std::to_string(EnumRange<T>::kMax));
+        }
+        v = static_cast<T>(j.get<U>());
     }
     static Json Write(const T& v) { return static_cast<std::underlying_type_t<T>>(v); }
 };

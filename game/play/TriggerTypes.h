@@ -2,6 +2,8 @@
 // Enumerations of the level trigger format. Stored as 32-bit integers in trigger assets.
 #include <cstdint>
 
+#include "engine/core/EnumRange.h"
+
 namespace Torvane::Bean {
 
 enum class TriggerType : int32_t {
@@ -35,3 +37,10 @@ const char* TriggerTypeName(TriggerType type);
 const char* EventTypeName(EventType type);
 
 }  // namespace Torvane::Bean
+
+// A trigger asset holding a value outside these fails to load, naming the file and the path.
+TORVANE_ENUM_RANGE(Torvane::Bean::TriggerType, Torvane::Bean::TriggerType::GAME_START, Torvane::Bean::TriggerType::Custom);
+TORVANE_ENUM_RANGE(Torvane::Bean::EventType, Torvane::Bean::EventType::Talk, Torvane::Bean::EventType::FixGameState);
+TORVANE_ENUM_RANGE(Torvane::Bean::RoleState, Torvane::Bean::RoleState::Kill, Torvane::Bean::RoleState::Irritable);
+TORVANE_ENUM_RANGE(Torvane::Bean::ActionType, Torvane::Bean::ActionType::Static, Torvane::Bean::ActionType::Move);
+TORVANE_ENUM_RANGE(Torvane::Bean::Direction, Torvane::Bean::Direction::Left, Torvane::Bean::Direction::Right);
