@@ -173,6 +173,7 @@ bool Boot::Start() {
                       (over.obsName.empty() ? "" : " (" + over.obsName + ")"));
             if (run) run->OnGameOver(over.success);
         });
+        if (run) ui->SetLevelLoadFailedListener([run](const std::string& why) { run->OnLevelLoadFailed(why); });
     }
     return true;
 }

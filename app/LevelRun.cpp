@@ -19,7 +19,7 @@ std::unique_ptr<LevelRun> LevelRun::Create(Engine::Engine& engine, Settings sett
     if (!settings.replayFile.empty()) {
         try {
             script = ReplayScript::Load(settings.replayFile);
-        } catch (const LoadError& e) {
+        } catch (const std::exception& e) {
             error = std::string("the replay cannot be played: ") + e.what();
             return nullptr;
         }
@@ -100,6 +100,15 @@ void LevelRun::OnBootFrame() {
     }
     playing_ = true;
     player_->Step();
+}
+
+void LevelRun::OnLevelLoadFailed(const std::string& why) {
+    if (over_ || playing_) return;
+    over_ = true;
+    // The main UI has logged the load's message; this says what it means for the run.
+    Log::Error("level " + std::to_string(settings_.levelNumber) + " of chapter " + std::to_string(settings_.chapterId) +
+               " cannot start: " + why);
+    engine_.RequestQuit(kExitCannotStart);
 }
 
 void LevelRun::OnFrame() {

@@ -46,6 +46,8 @@ public:
 
     // The main UI reports the end of the level (0.8 s after the level root's report).
     void OnGameOver(bool success);
+    // The main UI could not load the level's template: the run cannot start.
+    void OnLevelLoadFailed(const std::string& why);
 
     int ChapterId() const { return settings_.chapterId; }
     // As the player counts it; 0 until a level named by its folder has been found in the list.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 namespace Torvane::Engine {
@@ -220,18 +221,36 @@ Json FromSimd(simdjson::dom::element e) {
 }  // namespace
 
 Json JsonReader::Parse(std::string_view text) {
+    // A byte-order mark is no part of the JSON; simdjson refuses it, and the slower fallback
+    // below would then be the only reader.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     // One parser per thread keeps its buffers between files.
     thread_local simdjson::dom::parser parser;
+    static_assert(simdjson::DEFAULT_MAX_DEPTH == kMaxDepth);
+    const size_t maxDepth = kMaxDepth;
+    auto tooDeep = [maxDepth] {
+        // Deeper documents would overflow the stack of every recursive reader after this one.
+        return LoadError("the file nests deeper than " + std::to_string(maxDepth) + " levels");
+    };
     simdjson::dom::element root;
     auto error = parser.parse(text.data(), text.size()).get(root);
     if (!error) return FromSimd(root);
-    // Deeper documents than simdjson takes would overflow the stack of any recursive reader.
-    if (error == simdjson::DEPTH_ERROR)
-        throw LoadError("the file nests deeper than " + std::to_string(parser.max_depth()) + " levels");
+    if (error == simdjson::DEPTH_ERROR) throw tooDeep();
     // Anything else simdjson refuses goes to nlohmann, which accepts the same JSON (and a few
-    // numbers simdjson leaves out) and says where a fault is.
+    // numbers simdjson leaves out, such as integers above 2^64) and says where a fault is. It
+    // keeps the same depth limit: nlohmann counts the depth of the value being opened from 1.
+    bool deep = false;
+    auto depthGuard = [&deep, maxDepth](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            static_cast<size_t>(depth) >= maxDepth)
+            deep = true;
+        if (deep) throw std::length_error("too deep");
+        return true;
+    };
     try {
-        return Json::parse(text.begin(), text.end());
+        return Json::parse(text.begin(), text.end(), depthGuard);
+    } catch (const std::length_error&) {
+        throw tooDeep();
     } catch (const Json::parse_error& e) {
         // nlohmann's message starts "[json.exception.parse_error.101] parse error at line 3,
         // column 5: "; the rest is what is wrong. Its byte index is 1-based and points at the
@@ -243,6 +262,20 @@ Json JsonReader::Parse(std::string_view text) {
         if (onlySpace) throw LoadError("the file is empty");
         TextPosition p = PositionOf(text, offset);
         throw LoadError("line " + std::to_string(p.line) + ", column " + std::to_string(p.column) + ": " + what);
+    } catch (const Json::exception& e) {
+        // A number too large for a double ("1e400"): nlohmann names the token but not its place.
+        std::string what = e.what();
+        if (auto bracket = what.find("] "); bracket != std::string::npos) what = what.substr(bracket + 2);
+        auto open = what.find('\''), close = what.rfind('\'');
+        if (open != std::string::npos && close > open) {
+            std::string token = what.substr(open + 1, close - open - 1);
+            if (size_t at = text.find(token); !token.empty() && at != std::string_view::npos) {
+                TextPosition p = PositionOf(text, at);
+                throw LoadError("line " + std::to_string(p.line) + ", column " + std::to_string(p.column) + ": " +
+                                what);
+            }
+        }
+        throw LoadError(what);
     }
 }
 

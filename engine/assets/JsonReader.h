@@ -17,11 +17,16 @@ struct TextPosition {
 
 class JsonReader {
 public:
+    // Documents may nest arrays and objects this deep; deeper ones are refused before any
+    // recursive reader (the setting codecs, copies, dumps) can run out of stack on them.
+    static constexpr size_t kMaxDepth = 1024;
+
     // The whole file as bytes. Throws LoadError("no such file" and the like); the message is
     // the bare complaint, for the caller to prefix with the key and the file.
     static std::string ReadFile(const std::filesystem::path& file);
 
-    // Parses `text`. Throws LoadError whose message is "line L, column C: what is wrong".
+    // Parses `text` (a leading byte-order mark is skipped). Throws LoadError whose message is
+    // "line L, column C: what is wrong", or says the file nests too deep.
     static Json Parse(std::string_view text);
 
     // The line and column of byte `offset` (0-based) in `text`.

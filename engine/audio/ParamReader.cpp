@@ -1,5 +1,7 @@
 #include "engine/audio/ParamReader.h"
 
+#include "engine/assets/JsonReader.h"
+
 #include <cmath>
 #include <sstream>
 
@@ -15,9 +17,9 @@ std::string Num(double v) {
 
 Json ParamReader::Parse(const std::string& text) const {
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw LoadError(file_ + ": not valid JSON at byte " + std::to_string(e.byte));
+        return JsonReader::Parse(text);
+    } catch (const LoadError& e) {
+        throw LoadError(file_ + ": " + e.what());
     }
 }
 

@@ -19,8 +19,9 @@ const char* JsonTypeName(const Json& j) {
 static float ReadComponent(const Json& j, const char* key, size_t index, ReadContext& ctx) {
     const Json& v = j.is_array() ? j[index] : j[key];
     PathScope scope(ctx, j.is_array() ? std::to_string(index) : std::string(key));
-    ctx.Expect(v.is_number(), "a number", v);
-    return v.get<float>();
+    float f = 0;
+    FieldCodec<float>::Read(v, f, ctx);
+    return f;
 }
 
 static void ReadFloats(const Json& j, float* out, const char* const* keys, size_t minCount, size_t maxCount,

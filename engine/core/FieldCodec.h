@@ -5,6 +5,7 @@
 // references to objects of the same template as {"ref": "path/below/root"}.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -126,7 +127,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         ctx.Expect(j.is_number(), "a number", j);
-        v = j.get<T>();
+        // JSON holds no infinities, but 1e39 becomes one in a float: refused, not read as one.
+        const T read = j.get<T>();
+        if (!std::isfinite(read)) ctx.Fail("the number " + j.dump() + " is out of range");
+        v = read;
     }
     static Json Write(const T& v) { return v; }
 };

@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "engine/assets/JsonReader.h"
 #include "engine/log/Log.h"
 
 namespace Torvane::Engine {
 
 namespace {
+// Bounds that keep a small file from expanding into gigabytes of events or frames past what an
+// int counts: no level takes an hour, and no finger makes a million moves.
+constexpr double kMaxSeconds = ReplayScript::kMaxSeconds;
+constexpr int kMaxCount = 1000;
+constexpr size_t kMaxEvents = 1'000'000;
+constexpr int kMaxFinger = 9;
+constexpr float kMaxCoordinate = 1e6f;  // world units or pixels
+constexpr float kMaxG = 100.0f;         // accelerometer readings and shake strength
+
 // Reads one event object, expanding gestures into primitive events.
 class EventReader {
 public:
@@ -20,20 +28,19 @@ public:
     void Read(const Json& e) {
         ctx_.Expect(e.is_object(), "an event object", e);
         e_ = &e;
-        float t = Number("t", -1);
-        if (t < 0) ctx_.Fail("an event needs a time \"t\" >= 0");
-        start_ = Frame(t);
+        if (!e.contains("t")) ctx_.Fail("an event needs a time \"t\" >= 0");
+        start_ = Frame(Seconds("t", 0));
         std::string action = String("action", "");
         if (e.contains("key")) return Key(action);
         if (action == "wait") return Wait();
         if (e.contains("node")) return PressNode(action);
         if (action == "down" || action == "move" || action == "up") return Finger(action);
         if (action == "tap") return Tap();
-        if (action == "longpress") return Hold(Number("duration", 1.0f));
+        if (action == "longpress") return Hold(Seconds("duration", 1.0f));
         if (action == "drag" || action == "swipe") return Drag(action == "swipe" ? 0.1f : 0.3f);
         if (action == "pinch") return TwoFinger(false);
         if (action == "twist") return TwoFinger(true);
-        if (action == "tilt") return Accel(start_, Vector3("accel"));
+        if (action == "tilt") return Accel(start_, Vector3("accel", kMaxG));
         if (action == "shake") return Shake();
         if (action == "turn-over") return TurnOver();
         if (action == "axis") return Axis();
@@ -41,22 +48,33 @@ public:
     }
 
 private:
-    int Frame(float seconds) const { return static_cast<int>(std::lround(seconds * rate_)); }
-    int Frames(float seconds, int atLeast = 1) const { return std::max(atLeast, Frame(seconds)); }
+    // Frames are counted in 64 bits: a time within kMaxSeconds always fits, and so does any sum
+    // of a few of them, which Push then holds to the replay's bounds.
+    int64_t Frame(double seconds) const { return std::llround(seconds * rate_); }
+    int64_t Frames(double seconds, int64_t atLeast = 1) const { return std::max(atLeast, Frame(seconds)); }
 
     float Number(const char* key, float fallback) {
         if (!e_->contains(key)) return fallback;
         PathScope s(ctx_, key);
         float v = 0;
         FieldCodec<float>::Read((*e_)[key], v, ctx_);
-        if (!std::isfinite(v)) ctx_.Fail("not a finite number");
         return v;
     }
-    int Integer(const char* key, int fallback) {
+    // A time or a duration: 0 to kMaxSeconds.
+    float Seconds(const char* key, float fallback) {
+        float v = Number(key, fallback);
+        if (v < 0 || v > kMaxSeconds) {
+            PathScope s(ctx_, key);
+            ctx_.Fail("seconds must be from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)));
+        }
+        return v;
+    }
+    int Integer(const char* key, int fallback, int lo, int hi) {
         if (!e_->contains(key)) return fallback;
         PathScope s(ctx_, key);
         int v = 0;
         FieldCodec<int>::Read((*e_)[key], v, ctx_);
+        if (v < lo || v > hi) ctx_.Fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
         return v;
     }
     std::string String(const char* key, const char* fallback) {
@@ -66,20 +84,27 @@ private:
         FieldCodec<std::string>::Read((*e_)[key], v, ctx_);
         return v;
     }
+    void Bounded(std::initializer_list<float> values, float limit) {
+        for (float v : values)
+            if (!(std::fabs(v) <= limit)) ctx_.Fail("each value must lie within +-" + std::to_string(limit));
+    }
     Vec2 Vector2(const char* key) {
         if (!e_->contains(key)) ctx_.Fail(std::string("missing \"") + key + "\"");
         PathScope s(ctx_, key);
         Vec2 v;
         FieldCodec<Vec2>::Read((*e_)[key], v, ctx_);
+        Bounded({v.x, v.y}, kMaxCoordinate);
         return v;
     }
-    Vec3 Vector3(const char* key) {
+    Vec3 Vector3(const char* key, float limit) {
         if (!e_->contains(key)) ctx_.Fail(std::string("missing \"") + key + "\"");
         PathScope s(ctx_, key);
         Vec3 v;
         FieldCodec<Vec3>::Read((*e_)[key], v, ctx_);
+        Bounded({v.x, v.y, v.z}, limit);
         return v;
     }
+    int FingerId() { return Integer("finger", 0, 0, kMaxFinger); }
     // A point given as "world": [x, y] or "screen": [x, y].
     void Point(Vec2& p, bool& world) {
         bool w = e_->contains("world"), s = e_->contains("screen");
@@ -94,15 +119,21 @@ private:
         return space == "world";
     }
 
-    void Push(ReplayEvent ev) { out_.push_back(std::move(ev)); }
-    void FingerEvent(ReplayEvent::Kind kind, int frame, int finger, Vec2 p, bool world) {
+    void Push(ReplayEvent ev, int64_t frame) {
+        if (frame > Frame(2 * kMaxSeconds))
+            ctx_.Fail("the event runs past " + std::to_string(static_cast<int>(2 * kMaxSeconds)) + " seconds");
+        if (out_.size() >= kMaxEvents)
+            ctx_.Fail("the replay expands to more than " + std::to_string(kMaxEvents) + " input events");
+        ev.frame = static_cast<int>(frame);
+        out_.push_back(std::move(ev));
+    }
+    void FingerEvent(ReplayEvent::Kind kind, int64_t frame, int finger, Vec2 p, bool world) {
         ReplayEvent ev;
         ev.kind = kind;
-        ev.frame = frame;
         ev.finger = finger;
         ev.point = p;
         ev.world = world;
-        Push(ev);
+        Push(ev, frame);
     }
 
     void Key(const std::string& action) {
@@ -110,18 +141,16 @@ private:
         if (key == KeyCode::None) ctx_.Fail("unknown key '" + String("key", "") + "'");
         ReplayEvent ev;
         ev.key = key;
-        ev.frame = start_;
         if (action == "down" || action == "up") {
             ev.kind = action == "down" ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp;
-            Push(ev);
+            Push(ev, start_);
             return;
         }
         if (action != "press" && !action.empty()) ctx_.Fail("a key event's action is down, up or press");
         ev.kind = ReplayEvent::Kind::KeyDown;
-        Push(ev);
+        Push(ev, start_);
         ev.kind = ReplayEvent::Kind::KeyUp;
-        ev.frame = start_ + Frames(Number("duration", 0.1f));
-        Push(ev);
+        Push(ev, start_ + Frames(Seconds("duration", 0.1f)));
     }
 
     void Finger(const std::string& action) {
@@ -131,18 +160,18 @@ private:
         auto kind = action == "down" ? ReplayEvent::Kind::FingerDown
                     : action == "move" ? ReplayEvent::Kind::FingerMove
                                        : ReplayEvent::Kind::FingerUp;
-        FingerEvent(kind, start_, Integer("finger", 0), p, world);
+        FingerEvent(kind, start_, FingerId(), p, world);
     }
 
     void Tap() {
         bool world = GestureSpace();
         Vec2 at = Vector2("at");
-        int count = std::max(1, Integer("count", 1));
-        int hold = Frames(Number("duration", 0.05f));
-        int interval = Frames(Number("interval", 0.15f), hold + 1);
-        int finger = Integer("finger", 0);
-        for (int i = 0; i < count; ++i) {
-            int f = start_ + i * interval;
+        int count = Integer("count", 1, 1, kMaxCount);
+        int64_t hold = Frames(Seconds("duration", 0.05f));
+        int64_t interval = Frames(Seconds("interval", 0.15f), hold + 1);
+        int finger = FingerId();
+        for (int64_t i = 0; i < count; ++i) {
+            int64_t f = start_ + i * interval;
             FingerEvent(ReplayEvent::Kind::FingerDown, f, finger, at, world);
             FingerEvent(ReplayEvent::Kind::FingerUp, f + hold, finger, at, world);
         }
@@ -151,7 +180,7 @@ private:
     void Hold(float seconds) {
         bool world = GestureSpace();
         Vec2 at = Vector2("at");
-        int finger = Integer("finger", 0);
+        int finger = FingerId();
         FingerEvent(ReplayEvent::Kind::FingerDown, start_, finger, at, world);
         FingerEvent(ReplayEvent::Kind::FingerUp, start_ + Frames(seconds), finger, at, world);
     }
@@ -159,22 +188,24 @@ private:
     void Drag(float defaultDuration) {
         bool world = GestureSpace();
         Vec2 from = Vector2("from"), to = Vector2("to");
-        int finger = Integer("finger", 0);
-        int holdBefore = Frame(Number("hold", 0));
-        int frames = Frames(Number("duration", defaultDuration));
-        int f = start_;
+        int finger = FingerId();
+        int64_t holdBefore = Frame(Seconds("hold", 0));
+        int64_t frames = Frames(Seconds("duration", defaultDuration));
+        int64_t holdAfter = Frame(Seconds("holdAfter", 0));
+        int64_t f = start_;
         FingerEvent(ReplayEvent::Kind::FingerDown, f, finger, from, world);
         f += holdBefore;
-        for (int i = 1; i <= frames; ++i)
-            FingerEvent(ReplayEvent::Kind::FingerMove, f + i, finger, Vec2::Lerp(from, to, float(i) / frames), world);
-        FingerEvent(ReplayEvent::Kind::FingerUp, f + frames + Frame(Number("holdAfter", 0)) + 1, finger, to, world);
+        for (int64_t i = 1; i <= frames; ++i)
+            FingerEvent(ReplayEvent::Kind::FingerMove, f + i, finger,
+                        Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)), world);
+        FingerEvent(ReplayEvent::Kind::FingerUp, f + frames + holdAfter + 1, finger, to, world);
     }
 
     // Two fingers about a centre: a pinch changes their distance, a twist their angle.
     void TwoFinger(bool twist) {
         bool world = GestureSpace();
         Vec2 c = Vector2("center");
-        int frames = Frames(Number("duration", 0.5f));
+        int64_t frames = Frames(Seconds("duration", 0.5f));
         float a0, a1, d0, d1;
         if (twist) {
             d0 = d1 = Number("radius", 1.0f);
@@ -185,35 +216,38 @@ private:
             d0 = Number("from", 2.0f);
             d1 = Number("to", 1.0f);
         }
+        Bounded({d0, d1}, kMaxCoordinate);
+        // Angles in degrees; a few turns at most, so the sines stay exact.
+        Bounded({a0, a1}, 360 * 16 * kDeg2Rad);
         auto place = [&](int finger, float t) {
             float a = Lerp(a0, a1, t) + (finger ? kPi : 0.0f), d = Lerp(d0, d1, t) * 0.5f;
             return c + Vec2{std::cos(a), std::sin(a)} * d;
         };
         for (int finger = 0; finger < 2; ++finger)
             FingerEvent(ReplayEvent::Kind::FingerDown, start_ + finger, finger, place(finger, 0), world);
-        for (int i = 1; i <= frames; ++i)
+        for (int64_t i = 1; i <= frames; ++i)
             for (int finger = 0; finger < 2; ++finger)
-                FingerEvent(ReplayEvent::Kind::FingerMove, start_ + 1 + i, finger, place(finger, float(i) / frames), world);
+                FingerEvent(ReplayEvent::Kind::FingerMove, start_ + 1 + i, finger,
+                            place(finger, static_cast<float>(i) / static_cast<float>(frames)), world);
         for (int finger = 0; finger < 2; ++finger)
             FingerEvent(ReplayEvent::Kind::FingerUp, start_ + frames + 2 + finger, finger, place(finger, 1), world);
     }
 
-    void Accel(int frame, Vec3 g) {
+    void Accel(int64_t frame, Vec3 g) {
         ReplayEvent ev;
         ev.kind = ReplayEvent::Kind::Acceleration;
-        ev.frame = frame;
         ev.vector = g;
-        Push(ev);
+        Push(ev, frame);
     }
 
     // A shake: the input module's own burst of strong readings on top of the steady tilt.
     void Shake() {
         ReplayEvent ev;
         ev.kind = ReplayEvent::Kind::Shake;
-        ev.frame = start_;
-        ev.value = Number("duration", Input::kShakeSeconds);
+        ev.value = Seconds("duration", Input::kShakeSeconds);
         ev.vector = {Number("strength", Input::kShakePeakG), 0, 0};
-        Push(ev);
+        Bounded({ev.vector.x}, kMaxG);
+        Push(ev, start_);
     }
 
     // The device turned upside down (or back, when it already is); with a "duration", turned
@@ -221,13 +255,11 @@ private:
     void TurnOver() {
         ReplayEvent ev;
         ev.kind = ReplayEvent::Kind::TurnOver;
-        ev.frame = start_;
-        Push(ev);
+        Push(ev, start_);
         if (!e_->contains("duration")) return;
-        const float seconds = Number("duration", 0);
+        const float seconds = Seconds("duration", 0);
         if (seconds <= 0) ctx_.Fail("\"duration\" must be above 0");
-        ev.frame = start_ + Frames(seconds);
-        Push(ev);
+        Push(ev, start_ + Frames(seconds));
     }
 
     // A UI element (or any node) pressed by its path: a tap at its centre, found when it fires.
@@ -237,43 +269,39 @@ private:
         if (path.empty()) ctx_.Fail("\"node\" needs a path");
         ReplayEvent ev;
         ev.node = path;
-        ev.finger = Integer("finger", 0);
+        ev.finger = FingerId();
         ev.kind = ReplayEvent::Kind::FingerDown;
-        ev.frame = start_;
-        Push(ev);
+        Push(ev, start_);
         ev.kind = ReplayEvent::Kind::FingerUp;
-        ev.frame = start_ + Frames(Number("duration", 0.05f));
-        Push(ev);
+        Push(ev, start_ + Frames(Seconds("duration", 0.05f)));
     }
 
     void Wait() {
         ReplayEvent ev;
         ev.kind = ReplayEvent::Kind::WaitNode;
-        ev.frame = start_;
         ev.node = String("node", "");
         if (ev.node.empty()) ctx_.Fail("a wait needs the \"node\" to wait for");
-        float timeout = Number("timeout", 10);
+        float timeout = Seconds("timeout", 10);
         if (timeout <= 0) ctx_.Fail("\"timeout\" must be above 0");
         ev.value = static_cast<float>(Frames(timeout));
         ev.vector = {timeout, 0, 0};
-        Push(ev);
+        Push(ev, start_);
     }
 
     void Axis() {
         ReplayEvent ev;
         ev.kind = ReplayEvent::Kind::Axis;
-        ev.frame = start_;
         ev.axis = String("axis", "");
         if (ev.axis.empty()) ctx_.Fail("an axis event needs \"axis\"");
         ev.value = Clamp(Number("value", 0), -1, 1);
-        Push(ev);
+        Push(ev, start_);
     }
 
     std::vector<ReplayEvent>& out_;
     int rate_;
     ReadContext& ctx_;
     const Json* e_ = nullptr;
-    int start_ = 0;
+    int64_t start_ = 0;
 };
 }  // namespace
 
@@ -322,25 +350,33 @@ ReplayScript ReplayScript::Parse(const Json& doc, int frameRate) {
         PathScope s(ctx, "end");
         float end = 0;
         FieldCodec<float>::Read(doc["end"], end, ctx);
-        script.endFrame_ = std::max(last, static_cast<int>(std::lround(end * frameRate)));
+        if (end < 0 || end > kMaxSeconds)
+            ctx.Fail("seconds must be from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)));
+        script.endFrame_ = std::max(last, static_cast<int>(std::llround(end * frameRate)));
     }
     return script;
 }
 
 ReplayScript ReplayScript::Load(const std::string& file, int frameRate) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file + ": cannot open the replay file");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
     Json doc;
     try {
-        doc = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
+        text = JsonReader::ReadFile(file);
+        doc = JsonReader::Parse(text);
+    } catch (const LoadError& e) {
         throw LoadError(file + ": " + e.what());
     }
     try {
         return Parse(doc, frameRate);
     } catch (const LoadError& e) {
+        // The event's path gives its line, as for every other file.
+        if (!e.JsonPath().empty()) {
+            size_t at = JsonReader::OffsetOf(text, e.JsonPath());
+            if (at != std::string::npos) {
+                TextPosition p = JsonReader::PositionOf(text, at);
+                throw LoadError(file + ": line " + std::to_string(p.line) + ": " + e.what());
+            }
+        }
         throw LoadError(file + ": " + e.what());
     }
 }

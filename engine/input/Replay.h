@@ -33,6 +33,10 @@ struct ReplayEvent {
 
 class ReplayScript {
 public:
+    // Times, durations and the end are refused beyond an hour; gestures past two hours from the
+    // start, or expanding to more than a million events, are refused too.
+    static constexpr double kMaxSeconds = 3600;
+
     // Parses a replay document; throws LoadError naming the event index and what is wrong.
     static ReplayScript Parse(const Json& doc, int frameRate = 120);
     static ReplayScript Load(const std::string& file, int frameRate = 120);

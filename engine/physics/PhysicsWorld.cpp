@@ -979,6 +979,9 @@ int PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, const Con
     distance = std::min(distance, kMaxRayDistance);
     Vec2 dir = direction / len;
     b2Vec2 p1 = ToB2(origin), p2 = ToB2(origin + dir * distance);
+    // Far from the origin a short ray's end rounds onto its start, and Box2D asserts on a ray of
+    // no length: it meets nothing.
+    if (!(b2DistanceSquared(p1, p2) > 0)) return 0;
     auto& hits = tRayHits;
     hits.clear();
     RayCollector collector(filter, hits);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/JsonReader.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/skeleton/SkeletonFile.h"
 
@@ -292,8 +293,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& json, con
 std::shared_ptr<const SkeletonData> SkeletonData::FromText(std::string_view text, const std::string& file) {
     Json json;
     try {
-        json = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+        json = JsonReader::Parse(text);
+    } catch (const LoadError& e) {
         throw LoadError(file + ": " + e.what());
     }
     return FromJson(json, file);

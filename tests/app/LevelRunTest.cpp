@@ -2,6 +2,7 @@
 // a frame budget that runs out, and the runs that cannot start (so none is taken for a loss).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/LevelRun.h"
@@ -28,6 +29,8 @@ TEST(LevelRunTest, ExitCodesWhenTheLevelDoesNotEndItself) {
     const std::string unnamed = write("unnamed.json", R"({"events": []})");
     const std::string badLevel = write("badlevel.json", R"({"level": "cats", "events": []})");
     const std::string broken = write("broken.json", R"({"events": [{"t": 1, "action": "fly"}]})");
+    const std::string hugeNumber = write("huge.json", R"({"end": 1e400, "events": []})");
+    const std::string endless = write("endless.json", R"({"events": [{"t": 0, "action": "tap", "at": [0, 0], "count": 2147483647}]})");
     struct Case {
         const char* what;
         int chapter, number;
@@ -45,11 +48,27 @@ TEST(LevelRunTest, ExitCodesWhenTheLevelDoesNotEndItself) {
         {"a replay whose level is not CHAPTER:N", -1, 0, badLevel, 20 * 120, LevelRun::kExitCannotStart},
         {"a malformed replay", 1, 1, broken, 20 * 120, LevelRun::kExitCannotStart},
         {"a replay file that is not there", 1, 1, (dir.Path() / "none.json").string(), 20 * 120, LevelRun::kExitCannotStart},
+        {"a replay holding a number no double holds", 1, 1, hugeNumber, 20 * 120, LevelRun::kExitCannotStart},
+        {"a replay that would expand without bound", 1, 1, endless, 20 * 120, LevelRun::kExitCannotStart},
+        {"a replay that is a folder", 1, 1, dir.Path().string(), 20 * 120, LevelRun::kExitCannotStart},
     };
     for (const auto& c : cases) {
         Torvane::Test::GameHarness h;
         EXPECT_EQ(h.RunReplay(c.chapter, c.number, c.replay, c.frames), c.code) << c.what;
     }
+}
+
+TEST(LevelRunTest, ALevelWhoseTemplateCannotLoadCannotStart) {
+    // Every level template of a copy of the content is broken, so whichever folder level 1 is.
+    Torvane::Test::ScratchDir content;
+    std::filesystem::copy(TORVANE_SOURCE_CONTENT, content.Path(), std::filesystem::copy_options::recursive);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(content.Path()))
+        if (e.path().filename() == "game.prefab") std::ofstream(e.path()) << "{\"name\": ";
+    Torvane::Test::GameHarness::Settings settings;
+    settings.contentDir = content.Path().string();
+    Torvane::Test::GameHarness h(settings);
+    // Far fewer frames than the start's own time-out: the failed load alone must end the run.
+    EXPECT_EQ(h.RunReplay(1, 1, "", 120), LevelRun::kExitCannotStart);
 }
 
 TEST(LevelRunTest, ReplayOptionAndTheLevelItNames) {

@@ -129,7 +129,7 @@ TEST_P(BadParameterFile, FailsWithFileAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadParameterFile,
     ::testing::Values(
-        BadCase{"NotJson", "a.sfx.json", "{ voices: ", "not valid JSON"},
+        BadCase{"NotJson", "a.sfx.json", "{ voices: ", "a.sfx.json: line 1, column 3"},
         BadCase{"NotAnObject", "a.sfx.json", "[1, 2]", "expected an object"},
         BadCase{"NoVoices", "a.sfx.json", "{}", "voices: missing"},
         BadCase{"EmptyVoices", "a.sfx.json", R"({ "voices": [] })", "voices: has 0 entries"},

@@ -29,7 +29,7 @@ App::Options GameHarness::HeadlessOptions() const {
     o.headless = true;
     o.dataDir = data_.Path().string();
     o.lang = settings_.lang;
-    o.contentDir = TORVANE_SOURCE_CONTENT;
+    o.contentDir = settings_.contentDir.empty() ? std::string(TORVANE_SOURCE_CONTENT) : settings_.contentDir;
     o.width = settings_.screenWidth;
     o.height = settings_.screenHeight;
     o.ads = settings_.ads;

@@ -27,6 +27,7 @@ public:
         int screenWidth = 1920, screenHeight = 1080;
         std::string ads = "reward";   // --ads
         bool bridgeLog = false;       // --bridge-log to BridgeLogPath()
+        std::string contentDir = {};  // empty: the source tree's content
     };
     GameHarness() : GameHarness(Settings{}) {}
     explicit GameHarness(Settings settings);

@@ -70,6 +70,17 @@ TEST(ReplayTest, MalformedEventsNameTheirPlace) {
         {R"({"events": [{"t": 1, "action": "wait", "node": "UI/Home", "timeout": 0}]})", "timeout"},
         {R"({"events": [{"t": 1, "action": "drag", "node": "UI/Home"}]})", "pressed with"},
         {R"({"events": [{"t": 1, "action": "turn-over", "duration": 0}]})", "\"duration\" must be above 0"},
+        // Sizes that would expand a small file into gigabytes, or frames past what an int holds.
+        {R"({"events": [{"t": 0, "action": "tap", "at": [0, 0], "count": 2147483647}]})", "/events/0/count: must be from 1 to 1000"},
+        {R"({"events": [{"t": 0, "action": "drag", "from": [0, 0], "to": [1, 1], "duration": 1e6}]})", "/events/0/duration: seconds must be from 0 to 3600"},
+        {R"({"events": [{"t": 0, "action": "tap", "at": [0, 0], "count": 1000, "interval": 3600}]})", "runs past 7200 seconds"},
+        {R"({"events": [{"t": -1, "key": "Space"}]})", "/events/0/t: seconds must be"},
+        {R"({"end": 3e7, "events": []})", "/end: seconds must be"},
+        {R"({"events": [{"t": 0, "action": "down", "world": [0, 0], "finger": 2147483647}]})", "/events/0/finger"},
+        // Points must be finite and sane: 1e39 is infinite in a float.
+        {R"({"events": [{"t": 0, "action": "down", "world": [1e39, -1e39]}]})", "/events/0/world/0: the number"},
+        {R"({"events": [{"t": 0, "action": "drag", "from": [0, 0], "to": [3e38, 0]}]})", "/events/0/to: each value"},
+        {R"({"events": [{"t": 0, "action": "tilt", "accel": [0, 1e9, 0]}]})", "/events/0/accel"},
     };
     for (const Case& c : cases) {
         try {

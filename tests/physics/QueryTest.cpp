@@ -99,6 +99,10 @@ TEST_F(QueryTest, BadInputsLogAndFindNothing) {
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {nan, 0}, 10, Physics2D::kAllLayers, hits), 0);
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, -1, Physics2D::kAllLayers, hits), 0);
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, inf, Physics2D::kAllLayers, hits), 4) << "infinite is far";
+    // Far from the origin a short ray's end rounds onto its start: it meets nothing (Box2D would
+    // assert on a ray of no length), even inside a body.
+    StaticBox("Far", {0, -600000}, {4, 4});
+    EXPECT_EQ(Physics2D::Raycast({0, -600000}, {0, -1}, 0.025f, Physics2D::kAllLayers, hits), 0);
     EXPECT_EQ(Physics2D::OverlapPoint({nan, nan}), nullptr);
     EXPECT_EQ(Physics2D::OverlapBox({0, 0}, {-1, 1}, 0), nullptr);
 

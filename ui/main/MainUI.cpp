@@ -203,6 +203,7 @@ void MainUI::ContinueLoad(const Bean::LevelInfo& info, LoadingPage* page) {
             me->_isLoading = false;
             me->HideLoadingPage();
             LogUtil::LogError("LoadRes", e);
+            if (me->_onLevelLoadFailed) me->_onLevelLoadFailed(e.what());
         });
 }
 

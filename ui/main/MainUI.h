@@ -84,6 +84,9 @@ public:
     const Bean::LevelInfo& CurrentLevelInfo() const { return _levelInfo; }
     // Told of every level end, after the result has been recorded.
     void SetGameOverListener(GameOverListener listener) { _onGameOver = std::move(listener); }
+    // Told when a level's template cannot be loaded, with the load's message.
+    using LevelLoadFailedListener = std::function<void(const std::string& why)>;
+    void SetLevelLoadFailedListener(LevelLoadFailedListener listener) { _onLevelLoadFailed = std::move(listener); }
 
     // How much longer the loading page stays once the level is ready, `elapsedSeconds` after
     // the load began: the rest of its second, or nothing.
@@ -162,6 +165,7 @@ private:
     std::vector<std::pair<int, int>> _pending;
     GameOverListener _onGameOver;
     bool _isLoading = false;
+    LevelLoadFailedListener _onLevelLoadFailed;
     bool _isClickTip = false;
     bool _levelEnded = false;  // this attempt has its result (first come, first served)
     int64_t _gameTime = 0;     // NowMs() when the level's template had loaded
