@@ -49,35 +49,93 @@ fs::path Preferences::DefaultDataDir() {
     return fs::path(".");
 }
 
+namespace {
+std::string DroppedList(const std::vector<std::string>& dropped) {
+    std::string out;
+    for (const std::string& d : dropped) out += (out.empty() ? "" : "; ") + d;
+    return out;
+}
+}  // namespace
+
 void Preferences::Load() {
-    // A temporary file is newer than the file whenever it exists (see PreferencesWriter.h): when
-    // it is whole, the run before ended between writing it and renaming it; finish that.
-    fs::path tmp = PreferencesWriter::TempPath(file_);
+    using Status = PreferencesFile::Status;
     std::error_code ec;
-    if (fs::exists(tmp, ec)) {
-        bool whole = PreferencesFile::Read(tmp).problem.empty();
-        if (whole) fs::rename(tmp, file_, ec);
-        if (whole && !ec) {
-            Log::Info("preferences: completed a save that was cut short");
-        } else {
-            fs::remove(tmp, ec);
-            Log::Info("preferences: dropped an unfinished save; keeping " + file_.string());
+    // A temporary file is newer than the file whenever it exists (see PreferencesWriter.h): when
+    // one parses, the run before ended between writing it and renaming it; finish that. Torn
+    // ones are unfinished writes, and the file before them is whole.
+    fs::path newest;
+    fs::file_time_type newestTime{};
+    for (const fs::path& tmp : PreferencesWriter::TempPaths(file_)) {
+        if (!fs::is_regular_file(fs::symlink_status(tmp, ec))) continue;
+        fs::file_time_type t = fs::last_write_time(tmp, ec);
+        if (PreferencesFile::Read(tmp).status == Status::Read && (newest.empty() || t > newestTime)) {
+            newest = tmp;
+            newestTime = t;
         }
     }
+    for (const fs::path& tmp : PreferencesWriter::TempPaths(file_)) {
+        if (tmp == newest || !fs::is_regular_file(fs::symlink_status(tmp, ec))) continue;
+        fs::remove(tmp, ec);
+        Log::Info("preferences: dropped an unfinished save (" + tmp.string() + ")");
+    }
+    if (!newest.empty()) {
+        fs::rename(newest, file_, ec);
+        if (ec) {
+            // The file's place is taken (by a folder, say): play on with the newest values.
+            values_ = PreferencesFile::Read(newest).values;
+            Log::Error("preferences: cannot put the last save " + newest.string() + " in place (" + ec.message() +
+                       "); took its values");
+            return;
+        }
+        Log::Info("preferences: completed a save that was cut short");
+    }
+
     PreferencesFile::ReadResult r = PreferencesFile::Read(file_);
-    if (r.problem.empty()) {
-        values_ = std::move(r.values);
-        return;
+    switch (r.status) {
+        case Status::Missing: return;
+        case Status::Read: break;
+        case Status::Unopenable:
+            // Perhaps only for now (a permission, a folder in the way): the file may hold the
+            // player's progress, so it is neither moved nor overwritten.
+            saving_ = false;
+            Log::Error("preferences: cannot read " + file_.string() + " (" + r.problem +
+                       "); it is left as it is, and this run does not save its changes");
+            return;
+        case Status::Unparsable: {
+            // Not ours to read any more. The newest copy set aside before that reads is the best
+            // save left (an earlier run may have set aside a whole file over one bad value).
+            PreferencesFile::ReadResult best;
+            fs::path bestPath;
+            for (const fs::path& copy : PreferencesFile::AsideCopies(file_)) {
+                best = PreferencesFile::Read(copy);
+                if (best.status == Status::Read) {
+                    bestPath = copy;
+                    break;
+                }
+            }
+            fs::path aside = PreferencesFile::MoveAside(file_);
+            if (aside.empty()) {
+                saving_ = false;
+                Log::Error("preferences: " + file_.string() + " does not parse (" + r.problem +
+                           ") and could not be moved aside; this run does not save its changes");
+                return;
+            }
+            if (bestPath.empty()) {
+                Log::Error("preferences: " + file_.string() + " does not parse (" + r.problem + "); moved it to " +
+                           aside.string() + " and started with empty preferences");
+                return;
+            }
+            Log::Error("preferences: " + file_.string() + " does not parse (" + r.problem + "); moved it to " +
+                       aside.string() + " and took the values of " + bestPath.string());
+            r = std::move(best);
+            dirty_ = true;  // put them back in the file
+            break;
+        }
     }
-    fs::path aside = PreferencesFile::MoveAside(file_);
-    if (aside.empty()) {
-        Log::Error("preferences: " + file_.string() + " is unreadable (" + r.problem +
-                   ") and could not be moved aside; starting with empty preferences");
-    } else {
-        Log::Error("preferences: " + file_.string() + " is unreadable (" + r.problem + "); moved it to " +
-                   aside.string() + " and started with empty preferences");
-    }
-    values_.clear();
+    values_ = std::move(r.values);
+    if (!r.dropped.empty())
+        Log::Warning("preferences: left out values of " + file_.string() + " that are not 32-bit integers: " +
+                     DroppedList(r.dropped));
 }
 
 int32_t Preferences::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -127,7 +185,7 @@ void Preferences::Report(const std::string& problem) {
 
 void Preferences::Flush() {
     if (std::string problem = writer_->TakeProblem(); !problem.empty()) Report(problem);
-    if (!dirty_) return;
+    if (!dirty_ || !saving_) return;
     std::string problem;
     switch (writer_->Begin(PreferencesFile::Serialise(values_), problem)) {
         case PreferencesWriter::Result::Started:
@@ -141,7 +199,7 @@ void Preferences::Flush() {
 
 bool Preferences::Save() {
     if (std::string problem = writer_->Finish(); !problem.empty()) Report(problem);
-    if (dirty_) {
+    if (dirty_ && saving_) {
         std::string problem;
         if (writer_->Begin(PreferencesFile::Serialise(values_), problem) == PreferencesWriter::Result::Started) {
             dirty_ = false;

@@ -6,8 +6,13 @@
 // written once, to a new file that is then renamed over the old one (see PreferencesWriter.h):
 // a thousand changes in a frame cost one write, and a crash or a power cut never leaves a torn
 // file. The frame's end hands the bytes to the file system; the flush to the disk and the
-// rename follow on a worker within the disk's latency, and shutdown waits for them. A file that
-// cannot be read is moved aside with a log line and the store starts empty. Main thread only.
+// rename follow on a worker within the disk's latency, and shutdown waits for them.
+//
+// Reading keeps every value it can. A value that is not a 32-bit integer is dropped alone, with a
+// log line. A file that cannot be opened (a permission, a folder in its place) is left untouched
+// and the run does not save, saying so. Only a file that does not parse is moved aside
+// ("<file>.corrupt"), and then the newest earlier copy set aside that reads is taken; a whole
+// temporary file left by a save cut short is taken before the file itself. Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -56,6 +61,8 @@ public:
     // The frame's end: starts a write of pending changes without waiting for the disk.
     void Flush();
     bool HasUnsavedChanges() const { return dirty_; }
+    // False when the file could not be read and must not be overwritten: changes stay in memory.
+    bool IsSaving() const { return saving_; }
     const std::filesystem::path& FilePath() const { return file_; }
     size_t Count() const { return values_.size(); }
 
@@ -67,6 +74,7 @@ private:
     std::unique_ptr<PreferencesWriter> writer_;
     PreferencesFile::Values values_;
     bool dirty_ = false;
+    bool saving_ = true;
     bool reportedFailure_ = false;
 };
 

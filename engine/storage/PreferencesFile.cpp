@@ -1,9 +1,15 @@
 #include "engine/storage/PreferencesFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -94,39 +100,75 @@ bool PreferencesFile::IsValidKey(const std::string& key) {
     return true;
 }
 
+namespace {
+// The file's bytes, or false with `problem` set (errno's words for what stopped the read).
+bool ReadBytes(const fs::path& file, std::string& text, std::string& problem) {
+    // Non-blocking, so a pipe in the file's place cannot hang the start.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        problem = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+        return false;
+    }
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            problem = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+}  // namespace
+
 PreferencesFile::ReadResult PreferencesFile::Read(const fs::path& file) {
     ReadResult r;
     std::error_code ec;
-    if (!fs::exists(file, ec)) return r;
-    r.exists = true;
+    fs::file_status st = fs::symlink_status(file, ec);
+    if (st.type() == fs::file_type::not_found) return r;
     std::string text;
+    if (ec || !ReadBytes(file, text, r.problem)) {
+        if (r.problem.empty()) r.problem = ec.message();
+        r.status = Status::Unopenable;
+        return r;
+    }
+    nlohmann::json j;
     try {
-        text = JsonReader::ReadFile(file);
-        nlohmann::json j = JsonReader::Parse(text);
-        if (!j.is_object()) {
-            r.problem = std::string("expected an object of keys and integers, got ") +
-                        (j.is_array() ? "an array" : "a single value");
-            return r;
-        }
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const auto& v = it.value();
-            bool isInt = v.is_number_integer() || v.is_number_unsigned();
-            if (!isInt) {
-                r.problem = "the value of \"" + it.key() + "\" is not an integer";
-                break;
-            }
-            if (v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-                                       : (v.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-                                          v.get<int64_t>() > std::numeric_limits<int32_t>::max())) {
-                r.problem = "the value of \"" + it.key() + "\" is outside the 32-bit range";
-                break;
-            }
+        j = JsonReader::Parse(text);
+    } catch (const std::exception& e) {
+        r.status = Status::Unparsable;
+        r.problem = e.what();
+        return r;
+    }
+    if (!j.is_object()) {
+        r.status = Status::Unparsable;
+        r.problem = std::string("expected an object of keys and integers, got ") + JsonTypeName(j);
+        return r;
+    }
+    r.status = Status::Read;
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const auto& v = it.value();
+        if (!v.is_number_integer()) {
+            r.dropped.push_back("\"" + it.key() + "\" is " + JsonTypeName(v) + ", not an integer");
+        } else if (v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(hi)
+                                          : v.get<int64_t>() < lo || v.get<int64_t>() > hi) {
+            r.dropped.push_back("\"" + it.key() + "\" = " + v.dump() + " is outside the 32-bit range");
+        } else {
             r.values.emplace(it.key(), static_cast<int32_t>(v.get<int64_t>()));
         }
-    } catch (const std::exception& e) {
-        r.problem = e.what();
     }
-    if (!r.problem.empty()) r.values.clear();
     return r;
 }
 
@@ -166,6 +208,24 @@ fs::path PreferencesFile::MoveAside(const fs::path& file) {
         return ec ? fs::path() : aside;
     }
     return {};
+}
+
+std::vector<fs::path> PreferencesFile::AsideCopies(const fs::path& file) {
+    std::vector<std::pair<fs::file_time_type, fs::path>> found;
+    std::error_code ec;
+    for (int n = 0; n < 1000; ++n) {
+        fs::path aside = file;
+        aside += n == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+        if (!fs::is_regular_file(aside, ec)) {
+            if (n > 0) break;  // numbered copies are made in order
+            continue;
+        }
+        found.emplace_back(fs::last_write_time(aside, ec), aside);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<fs::path> out;
+    for (auto& f : found) out.push_back(std::move(f.second));
+    return out;
 }
 
 }  // namespace Torvane::Engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Torvane::Engine {
 
@@ -12,13 +13,20 @@ class PreferencesFile {
 public:
     using Values = std::map<std::string, int32_t, std::less<>>;
 
-    struct ReadResult {
-        Values values;
-        bool exists = false;
-        std::string problem;  // empty when the file was missing or sound
+    enum class Status {
+        Missing,     // no such file
+        Read,        // parsed; `values` holds every value that is a 32-bit integer
+        Unopenable,  // there, but it cannot be read (permissions, a folder, an I/O error)
+        Unparsable,  // read, but it is not a JSON object
     };
-    // Reads the file. A file that cannot be parsed, or holds anything but integers in range,
-    // comes back with `problem` set and no values.
+    struct ReadResult {
+        Status status = Status::Missing;
+        Values values;
+        std::string problem;               // why the file is unopenable or unparsable
+        std::vector<std::string> dropped;  // "\"key\" is not an integer" for each value left out
+    };
+    // Reads the file, keeping every value it can: a value of the wrong type or out of range is
+    // dropped alone and named in `dropped`.
     static ReadResult Read(const std::filesystem::path& file);
 
     // The file's bytes for `values`.
@@ -27,6 +35,8 @@ public:
     // Renames a bad file to "<file>.corrupt" (or ".corrupt.N" when that is taken). Returns the
     // new name, or empty when the rename failed.
     static std::filesystem::path MoveAside(const std::filesystem::path& file);
+    // The copies MoveAside has made of `file`, newest first.
+    static std::vector<std::filesystem::path> AsideCopies(const std::filesystem::path& file);
 
     // Keys must be valid UTF-8 to survive a round trip through JSON.
     static bool IsValidKey(const std::string& key);

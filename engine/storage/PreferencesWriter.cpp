@@ -1,6 +1,7 @@
 #include "engine/storage/PreferencesWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,8 +31,12 @@ bool WriteAll(int fd, const std::string& data) {
 
 fs::path PreferencesWriter::TempPath(const fs::path& file) { return fs::path(file).concat(".tmp"); }
 
+std::vector<fs::path> PreferencesWriter::TempPaths(const fs::path& file) {
+    return {TempPath(file), fs::path(file).concat(".tmp.1"), fs::path(file).concat(".tmp.2")};
+}
+
 PreferencesWriter::PreferencesWriter(fs::path file, bool sync)
-    : file_(std::move(file)), tmp_(TempPath(file_)), sync_(sync) {
+    : file_(std::move(file)), temps_(TempPaths(file_)), sync_(sync) {
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -50,9 +55,23 @@ PreferencesWriter::Result PreferencesWriter::Begin(const std::string& bytes, std
         std::lock_guard lock(mutex_);
         if (busy_) return Result::Busy;
     }
-    int fd = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The first name that is free or a file of ours; a folder or a link there is not ours to
+    // remove, and a link would move the write elsewhere.
+    int fd = -1;
+    tmp_.clear();
+    for (const fs::path& tmp : temps_) {
+        struct stat st {};
+        if (::lstat(tmp.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) continue;
+        tmp_ = tmp;
+        fd = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd >= 0 || (errno != EISDIR && errno != ELOOP)) break;
+    }
     if (fd < 0) {
-        problem = Errno("cannot create " + tmp_.string());
+        if (tmp_.empty()) {
+            problem = "no free name for the temporary file beside " + file_.string();
+        } else {
+            problem = Errno("cannot create " + tmp_.string());
+        }
         return Result::Failed;
     }
     if (!WriteAll(fd, bytes)) {

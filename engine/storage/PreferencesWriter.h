@@ -5,7 +5,9 @@
 // process); a worker thread then flushes it to the disk and renames it over the file, and syncs
 // the folder, so a power cut leaves the old file or the new one, never a torn one. A new write
 // starts only once the previous one is in place, so a "<file>.tmp" that exists is always newer
-// than the file: Preferences takes it over at start when it is complete.
+// than the file: Preferences takes it over at start when it is complete. Something other than a
+// file in the temporary's place (a folder, a link) is left alone and the write goes to
+// "<file>.tmp.1" (then ".tmp.2") instead.
 //
 // Flushing and the rename cost milliseconds on a real disk (ext4 forces out a file renamed
 // over another); the main thread pays only for writing the bytes.
@@ -14,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Torvane::Engine {
 
@@ -34,13 +37,16 @@ public:
     std::string TakeProblem();
 
     static std::filesystem::path TempPath(const std::filesystem::path& file);
+    // Every name a write may use for its temporary, first choice first.
+    static std::vector<std::filesystem::path> TempPaths(const std::filesystem::path& file);
 
 private:
     void Run();
     void Complete(int fd);
 
     std::filesystem::path file_;
-    std::filesystem::path tmp_;
+    std::vector<std::filesystem::path> temps_;
+    std::filesystem::path tmp_;  // the temporary of the write in progress
     bool sync_;
     std::mutex mutex_;
     std::condition_variable cv_;

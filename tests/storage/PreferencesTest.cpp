@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
 
 #include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
@@ -78,18 +87,17 @@ TEST_F(PreferencesTest, ChangesAfterTheLastFrameAreSavedOnShutdown) {
     EXPECT_EQ(again.prefs->GetInt("late"), 3);
 }
 
-TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
-    const char* bad[] = {
+TEST_F(PreferencesTest, AFileThatDoesNotParseIsMovedAsideAndTheStoreStartsEmpty) {
+    const std::string bad[] = {
         "{\"a\": 1, \"b\"",          // cut short
         "",                          // empty
         "\x89PNG\r\n\x1a\n garbage",  // not text at all
         "[1, 2]",                    // not an object
-        "{\"a\": \"one\"}",          // not an integer
-        "{\"a\": 1.5}",
-        "{\"a\": 4294967296}",       // out of the 32-bit range
+        "{\"a\": 1e400}",            // a number no double holds
+        "\xEF\xBB\xBF" + std::string(5000, '[') + std::string(5000, ']'),  // deeper than any reader goes
     };
-    for (const char* text : bad) {
-        SCOPED_TRACE(text);
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text.substr(0, 40));
         std::filesystem::remove_all(data.Path());
         std::filesystem::create_directories(data.Path());
         data.Write(Preferences::kFileName, text);
@@ -113,6 +121,170 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
     data.Write(Preferences::kFileName, "{");
     Run run(data.Path());
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "preferences.json.corrupt.1"));
+}
+
+TEST_F(PreferencesTest, AValueThatIsNotAnIntegerIsDroppedAloneAndTheRestKept) {
+    const char* bad[] = {"\"one\"", "1.5", "4294967296", "-2147483649", "null", "[1]", "{\"x\": 1}", "true"};
+    for (const char* value : bad) {
+        SCOPED_TRACE(value);
+        data.Write(Preferences::kFileName, std::string("{\"bk_tq_ui_key_hint_count\": 7, \"bad\": ") + value +
+                                               ", \"bk_tq_ui_cur_pass_chapter_1\": 12}");
+        std::vector<LogMessage> lines;
+        Log::ReceiverId id = Log::AddReceiver([&](const LogMessage& m) { lines.push_back(m); });
+        Run run(data.Path());
+        Log::RemoveReceiver(id);
+        EXPECT_EQ(run.prefs->GetInt("bk_tq_ui_key_hint_count"), 7);
+        EXPECT_EQ(run.prefs->GetInt("bk_tq_ui_cur_pass_chapter_1"), 12);
+        EXPECT_FALSE(run.prefs->HasKey("bad"));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].kind, LogKind::Warning);
+        EXPECT_NE(lines[0].text.find("\"bad\""), std::string::npos) << lines[0].text;
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / "preferences.json.corrupt")) << "nothing is set aside";
+    }
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsLeftAsItIsAndTheRunDoesNotSave) {
+    // A folder in the file's place stands for every file the store cannot open (the tests run as
+    // root, whom permissions do not stop).
+    data.Write(std::string(Preferences::kFileName) + "/inside", "progress");
+    std::vector<LogMessage> lines;
+    Log::ReceiverId id = Log::AddReceiver([&](const LogMessage& m) { lines.push_back(m); });
+    {
+        Run run(data.Path());
+        EXPECT_FALSE(run.prefs->IsSaving());
+        run.prefs->SetInt("a", 1);
+        run.Frame();
+        EXPECT_EQ(run.prefs->GetInt("a"), 1) << "the run goes on in memory";
+        EXPECT_FALSE(run.prefs->Save());
+    }
+    Log::RemoveReceiver(id);
+    ASSERT_EQ(lines.size(), 1u) << "said once, at the start";
+    EXPECT_EQ(lines[0].kind, LogKind::Error);
+    EXPECT_NE(lines[0].text.find("does not save"), std::string::npos) << lines[0].text;
+    EXPECT_EQ(data.Read(std::string(Preferences::kFileName) + "/inside"), "progress");
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "preferences.json.corrupt"));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "preferences.json.tmp"));
+}
+
+TEST_F(PreferencesTest, AFileThatDoesNotParseGivesWayToTheNewestCopySetAside) {
+    // An earlier run set a whole file aside over one bad value; the file after it was torn.
+    data.Write("preferences.json.corrupt", "{\"hints\": 2}");
+    data.Write("preferences.json.corrupt.1", "{\"hints\": 4, \"bad\": \"x\"}");
+    std::filesystem::last_write_time(data.Path() / "preferences.json.corrupt",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    data.Write(Preferences::kFileName, "{\"hints\": 5,");
+    {
+        Run run(data.Path());
+        EXPECT_EQ(run.prefs->GetInt("hints"), 4);
+        run.Frame();
+    }
+    EXPECT_EQ(data.Read("preferences.json.corrupt.2"), "{\"hints\": 5,") << "the torn file is kept too";
+    Run again(data.Path());
+    EXPECT_EQ(again.prefs->GetInt("hints"), 4) << "written back as the file";
+}
+
+TEST_F(PreferencesTest, AFolderInPlaceOfTheTemporaryFileDoesNotStopSaves) {
+    data.Write("preferences.json.tmp/inside", "x");
+    {
+        Run run(data.Path());
+        for (int i = 1; i <= 3; ++i) {
+            run.prefs->SetInt("a", i);
+            run.Frame();
+            EXPECT_TRUE(run.prefs->Save()) << "save " << i;
+        }
+    }
+    EXPECT_EQ(data.Read("preferences.json.tmp/inside"), "x") << "not ours to remove";
+    Run again(data.Path());
+    EXPECT_EQ(again.prefs->GetInt("a"), 3);
+}
+
+TEST_F(PreferencesTest, AFullDiskKeepsTheLastSaveAndLaterSavesArrive) {
+    {
+        Run run(data.Path());
+        run.prefs->SetInt("a", 1);
+    }
+    const std::string before = File();
+    Run run(data.Path());
+    for (int i = 0; i < 100; ++i) run.prefs->SetInt("key" + std::to_string(i), i);
+    // A file size limit fails writes as a full disk does.
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    run.Frame();
+    const bool savedWhileFull = run.prefs->Save();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(savedWhileFull);
+    EXPECT_EQ(File(), before) << "the last save is untouched";
+    EXPECT_TRUE(run.prefs->HasUnsavedChanges());
+    run.Frame();
+    EXPECT_TRUE(run.prefs->Save()) << "saved once there is room";
+    Run again(data.Path());
+    EXPECT_EQ(again.prefs->GetInt("key99"), 99);
+}
+
+TEST_F(PreferencesTest, KillsDuringSavesLeaveAWholeFileWithEveryCommittedValue) {
+    // A child saves whole snapshots in a loop and tells the parent of each one in place; the
+    // parent kills it at a random moment and starts the next run on what is left.
+    constexpr int kKills = 150, kKeys = 5000;
+    std::vector<std::string> keys;
+    for (int k = 0; k < kKeys; ++k) keys.push_back("bk_tq_ui_key_" + std::to_string(k));
+    std::mt19937 rng(16);
+    std::uniform_int_distribution<int> delayUs(0, 3000);
+    int tornTemp = 0, wholeTemp = 0;  // kills during the write, and between it and the rename
+    for (int kill = 0; kill < kKills; ++kill) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(pipeFds[0]);
+            Preferences::Options o;
+            o.dataDir = data.Path();
+            o.syncToDisk = false;  // the page cache is what a killed process leaves
+            Preferences prefs(o);
+            const int32_t ready = 0;
+            if (::write(pipeFds[1], &ready, sizeof ready) != sizeof ready) ::_exit(1);
+            for (int32_t round = prefs.GetInt("round") + 1;; ++round) {
+                for (const std::string& k : keys) prefs.SetInt(k, round);
+                prefs.SetInt("round", round);
+                if (prefs.Save() && ::write(pipeFds[1], &round, sizeof round) != sizeof round) ::_exit(1);
+            }
+        }
+        ::close(pipeFds[1]);
+        int32_t ready = -1;
+        ASSERT_EQ(::read(pipeFds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        int32_t committed = 0, round = 0;
+        while (::read(pipeFds[0], &round, sizeof round) == sizeof round) committed = round;
+        ::close(pipeFds[0]);
+
+        const auto tmp = data.Path() / "preferences.json.tmp";
+        if (std::filesystem::exists(tmp))
+            ++(PreferencesFile::Read(tmp).status == PreferencesFile::Status::Read ? wholeTemp : tornTemp);
+        std::vector<LogMessage> errors;
+        Log::ReceiverId id = Log::AddReceiver([&](const LogMessage& m) {
+            if (m.kind == LogKind::Error) errors.push_back(m);
+        });
+        Preferences::Options o;
+        o.dataDir = data.Path();
+        o.syncToDisk = false;
+        Preferences next(o);
+        Log::RemoveReceiver(id);
+        ASSERT_TRUE(errors.empty()) << "kill " << kill << ": " << errors[0].text;
+        const int32_t saved = next.GetInt("round");
+        ASSERT_GE(saved, committed) << "kill " << kill << " lost a committed save";
+        if (saved == 0) continue;
+        ASSERT_EQ(next.Count(), keys.size() + 1) << "kill " << kill;
+        for (const std::string& k : keys) ASSERT_EQ(next.GetInt(k), saved) << "kill " << kill << ": a mixed snapshot";
+    }
+    EXPECT_GT(tornTemp, 0) << "no kill landed in a write (" << wholeTemp << " before a rename)";
+    EXPECT_GT(wholeTemp, 0) << "no kill landed between a write and its rename (" << tornTemp << " in one)";
 }
 
 TEST_F(PreferencesTest, WritesReplaceTheFileWholeAndIgnoreAnUnfinishedOne) {
