@@ -49,6 +49,8 @@ struct ObsConstant {
     static constexpr const char* AdjustMirrorCell = "AdjustMirrorCell";
     static constexpr const char* LensCell = "LensCell";
     static constexpr const char* DieArea = "DieArea";
+    // Not an object's tag: the loss of a cat that fell far below the play field.
+    static constexpr const char* Fall = "Fall";
     static constexpr const char* WarnArea = "WarnArea";
     static constexpr const char* StoneCell = "StoneCell";
     static constexpr const char* Tin = "Tin";

@@ -45,23 +45,37 @@ bool IsHitOf(const Engine::RaycastHit2D& hit, const Node* target) {
     return hit.rigidbody && hit.rigidbody->GetNode() == target;
 }
 
+// A collider of the probing object itself: on its node, or below it and not part of another
+// object that rides on it (a character's large touch box would otherwise hide every side).
+bool IsOwn(const Collider2D* c, const Node* self) {
+    const Node* n = c->GetNode();
+    if (!self || !n) return false;
+    if (n == self) return true;
+    if (!n->IsChildOf(self)) return false;
+    const Game::ObsBase* owner = n->GetComponentInParent<Game::ObsBase>();
+    return !owner || !owner->GetNode()->IsChildOf(self);
+}
+
 // Colliders that already hold the ray's origin count as hit at distance 0, nearest of all:
 // Box2D's rays pass out of a shape they start in, but a probe that starts 0.1 inside the body
-// it rests on must find that body.
-int Cast(Vec2 origin, Vec2 dir, float length, std::array<Engine::RaycastHit2D, 3>& buf) {
+// it rests on must find that body. The prober's own colliders are never hit.
+int Cast(const Node* self, Vec2 origin, Vec2 dir, float length, std::array<Engine::RaycastHit2D, 3>& buf) {
     for (auto& h : buf) h = {};
     int n = 0;
     for (Collider2D* c : Physics2D::OverlapPointAll(origin, Physics2D::kAllLayers, true)) {
         if (n == static_cast<int>(buf.size())) break;
+        if (IsOwn(c, self)) continue;
         Engine::RaycastHit2D& h = buf[static_cast<size_t>(n++)];
         h.point = origin;
         h.normal = -dir;
         h.collider = c;
         h.rigidbody = c->AttachedRigidbody();
     }
-    std::array<Engine::RaycastHit2D, 3> ray{};
+    // Room for the prober's own colliders besides the three hits kept.
+    std::array<Engine::RaycastHit2D, 8> ray{};
     const int m = Physics2D::Raycast(origin, dir, length, Physics2D::kAllLayers, std::span<Engine::RaycastHit2D>(ray), true);
     for (int i = 0; i < m && n < static_cast<int>(buf.size()); ++i) {
+        if (IsOwn(ray[static_cast<size_t>(i)].collider, self)) continue;
         bool seen = false;
         for (int k = 0; k < n && !seen; ++k) seen = buf[static_cast<size_t>(k)].collider == ray[static_cast<size_t>(i)].collider;
         if (!seen) buf[static_cast<size_t>(n++)] = ray[static_cast<size_t>(i)];
@@ -69,8 +83,9 @@ int Cast(Vec2 origin, Vec2 dir, float length, std::array<Engine::RaycastHit2D, 3
     return n;
 }
 
-bool FirstHitIs(Vec2 origin, Vec2 dir, const Node* target, std::array<Engine::RaycastHit2D, 3>& buf) {
-    return Cast(origin, dir, ObsUtil::kRayLength, buf) > 0 && IsHitOf(buf[0], target);
+bool FirstHitIs(const Node* self, Vec2 origin, Vec2 dir, const Node* target,
+                std::array<Engine::RaycastHit2D, 3>& buf) {
+    return Cast(self, origin, dir, ObsUtil::kRayLength, buf) > 0 && IsHitOf(buf[0], target);
 }
 
 // Side rays start just outside the collider's left or right face.
@@ -88,10 +103,10 @@ bool SideProbe(const Node* node, const Node* target, bool onlyCenter, bool right
     const float h = f.size.y;
     const float x = SideRayX(f, right);
     const Vec2 dir = right ? Vec2{1, 0} : Vec2{-1, 0};
-    if (onlyCenter) return FirstHitIs({x, f.p.y + f.o.y + k}, dir, target, buf);
+    if (onlyCenter) return FirstHitIs(node, {x, f.p.y + f.o.y + k}, dir, target, buf);
     const float ys[3] = {f.p.y + f.o.y + k, f.p.y - h / 2 + f.o.y + k, f.p.y + h / 2 + f.o.y - k};
     for (float y : ys)
-        if (FirstHitIs({x, y}, dir, target, buf)) return true;
+        if (FirstHitIs(node, {x, y}, dir, target, buf)) return true;
     return false;
 }
 
@@ -107,7 +122,7 @@ Collider2D* SideCollider(const Node* node, float length, bool onlyCenter, bool r
     const float ys[3] = {f.p.y + f.o.y + k, f.p.y - h / 2 + f.o.y + k, top};
     const int rays = onlyCenter ? 1 : 3;
     for (int i = 0; i < rays; ++i)
-        if (Cast({x, ys[i]}, dir, length, buf) > 0 && buf[0].collider) return buf[0].collider;
+        if (Cast(node, {x, ys[i]}, dir, length, buf) > 0 && buf[0].collider) return buf[0].collider;
     return nullptr;
 }
 
@@ -120,7 +135,7 @@ bool ObsUtil::IsColliderTop(const Node* node, const Node* target) {
     const float y = f.p.y + f.o.y + f.size.y / 2 + k;
     const float xs[3] = {f.p.x + f.o.x + k, f.p.x - w / 2 + f.o.x + k, f.p.x + w / 2 + f.o.x - k};
     for (float x : xs) {
-        int n = Cast({x, y}, {0, 1}, kRayLength, _hit2Ds);
+        int n = Cast(node, {x, y}, {0, 1}, kRayLength, _hit2Ds);
         for (int i = 0; i < n; ++i)
             if (IsHitOf(_hit2Ds[static_cast<size_t>(i)], target)) return true;
     }
@@ -138,7 +153,7 @@ bool ObsUtil::IsColliderBottom(const Node* node, const Collider2D* collider, con
     const float y = f.p.y + f.o.y - f.size.y / 2 - k;
     const float xs[3] = {f.p.x + f.o.x * f.scale.x + k, f.p.x - w / 2 + f.o.x + k, f.p.x + w / 2 + f.o.x - k};
     for (float x : xs)
-        if (FirstHitIs({x, y}, {0, -1}, target, _hit2Ds)) return true;
+        if (FirstHitIs(node, {x, y}, {0, -1}, target, _hit2Ds)) return true;
     return false;
 }
 

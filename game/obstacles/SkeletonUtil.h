@@ -25,6 +25,8 @@ public:
     static void PlayAnimation(int64_t hashCode, Engine::SkeletonAnimation* skeleton, const std::string& name,
                               bool isLoop, OnCallback action = {});
     static void UnRegisterAll(int64_t hashCode);
+    // Forgets every owner (the process-wide reset between runs; their skeletons are gone).
+    static void Reset() { mUnRegisterEventActions.clear(); }
     // Owners with callbacks still registered (tests).
     static size_t PendingOwners() { return mUnRegisterEventActions.size(); }
 

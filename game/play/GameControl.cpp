@@ -269,11 +269,12 @@ void GameControl::LoadLevelText(const Bean::LevelInfo& levelInfo, std::function<
             }
             next();
         },
-        [self, next, type, res](const Engine::LoadError&) {
+        [self, next, type, res](const Engine::LoadError& e) {
             GameControl* me = self.Get();
             if (!me) return;
             me->_textAsset.clear();
-            LogUtil::LogError("no found text", type, res);
+            // The load's message names the file, the line and what is wrong.
+            LogUtil::LogError("no found text", type, res, e);
             next();
         });
 }

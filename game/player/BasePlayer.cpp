@@ -133,9 +133,10 @@ void BasePlayer::OnObsUpdate() {
     ObsRigidbodyBase::OnObsUpdate();
     if (!isGameStart || !GetRescueGame()) return;
     KeyboardInput* input = keyboardInput.Get();
-    if (input && input->IsSpaceKey()) {
+    // A held jump button (or key) counts once unless jumps continue, when it jumps again at
+    // every landing.
+    if (input && (_isContinuousJump ? input->IsJumpHeld() : input->IsSpaceKey())) {
         jumpInput = true;
-        // A held jump button counts once unless jumps continue.
         if (!_isContinuousJump) input->IsJump = false;
     }
     Node* node = GetNode();

@@ -8,7 +8,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SkeletonRenderer.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tween.h"
@@ -127,12 +129,18 @@ void Cat::FixSprite() {
     _curSke.Reset(next);
     if (!next) return;
     next->GetNode()->SetActive(true);
-    if (!clip.empty()) {
+    if (_isDie && _onDeathEnd) {
+        // A form that changes as the cat dies (a can eaten just before): the death goes on, and
+        // is reported, on the new skeleton.
+        PlayDeathClip();
+    } else if (!clip.empty()) {
         _isAnimation = false;
         Play(clip, loop);
     }
-    if (auto* renderer = next->GetNode()->GetComponent<Engine::SkeletonRenderer>())
+    if (auto* renderer = next->GetNode()->GetComponent<Engine::SkeletonRenderer>()) {
+        renderer->SetSortingLayer(DrawingLayer());
         renderer->SetSortingOrder(_sortingOrder);
+    }
     UpRendererSize();
 }
 
@@ -203,8 +211,23 @@ void Cat::OnObsAwake() {
 }
 
 void Cat::OnObsUpdate() {
+    if (!_isDie && FellOut()) Die(nullptr, false, ObsConstant::Fall);
     // A scripted animation freezes control, ground probing and the motion report.
     if (!_isAnimation) BasePlayer::OnObsUpdate();
+}
+
+bool Cat::FellOut() const {
+    if (!isGameStart) return false;
+    BaseRescue* root = GetRescueGame();
+    if (!root || root->_gameState != 0) return false;
+    return GetNode()->Position().y < root->GetNode()->Position().y - kFallDepth;
+}
+
+void Cat::OnObsDestroy() {
+    // The death clip and the change effect are keyed by their skeletons, not by the cat.
+    if (_deathKey) SkeletonUtil::UnRegisterAll(_deathKey);
+    if (SkeletonAnimation* effect = _showSkeletonAnimation.Get()) SkeletonUtil::UnRegisterAll(SkeletonUtil::HashOf(effect));
+    BasePlayer::OnObsDestroy();
 }
 
 void Cat::FixedUpdate() {
@@ -270,10 +293,15 @@ void Cat::SetSortLayer(int order) {
 }
 
 void Cat::SetLayerMask(int layer) {
-    // The engine draws by sorting layer and order, which the skeletons' renderers keep; the layer
-    // is remembered for the looks rebuilt later.
     _layerMask = layer;
     if (!Visible(_curSke.Get())) FixSprite();
+    if (SkeletonAnimation* s = _curSke.Get())
+        if (auto* renderer = s->GetNode()->GetComponent<Engine::SkeletonRenderer>()) renderer->SetSortingLayer(DrawingLayer());
+}
+
+int Cat::DrawingLayer() const {
+    // The sorting layer named after the physics layer, as the engine's table defines it.
+    return Engine::SortingLayers::ValueOf(Engine::Physics2D::LayerToName(_layerMask));
 }
 
 void Cat::FixPassFlag(bool show) {
@@ -361,13 +389,26 @@ void Cat::OnDie(Node* target, bool fixDirection, HomeUI::OnCallback callback) {
     if (fixDirection) FixDirection(target);
     PlaySound(bc_die, false);
     BeginAnimation();
+    // Set even when empty, so the clip's end is awaited and reported once either way.
+    _onDeathEnd = callback ? std::move(callback) : HomeUI::OnCallback([] {});
+    PlayDeathClip();
+}
+
+void Cat::PlayDeathClip() {
     SkeletonAnimation* s = _curSke.Get();
     if (!Visible(s)) s = nullptr;
-    Engine::Ref<Cat> self(this);
+    // A death carried over to a new skeleton leaves nothing behind under the old one's key.
+    if (_deathKey) SkeletonUtil::UnRegisterAll(_deathKey);
     // Keyed by the skeleton, so no later clip of the cat cancels the report.
-    SkeletonUtil::PlayAnimation(SkeletonUtil::HashOf(s), s, kDie, false, [self, callback] {
-        if (Cat* me = self.Get()) me->_isAnimation = false;
-        if (callback) callback();
+    _deathKey = s ? SkeletonUtil::HashOf(s) : 0;
+    Engine::Ref<Cat> self(this);
+    SkeletonUtil::PlayAnimation(_deathKey, s, kDie, false, [self] {
+        Cat* me = self.Get();
+        if (!me || !me->_onDeathEnd) return;
+        me->_isAnimation = false;
+        HomeUI::OnCallback report = std::move(me->_onDeathEnd);
+        me->_onDeathEnd = {};
+        report();
     });
 }
 

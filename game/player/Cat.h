@@ -60,6 +60,9 @@ public:
     static constexpr float kCrushSpeed = 0.1f;       // downward speed of a box or platform that kills
     static constexpr float kStoneSpeed = 0.01f;      // speed of a stone piece that kills
     static constexpr float kPushProbe = 0.001f;      // how near a pushed body still counts
+    // World units below the level root at which a falling cat is lost: three play-field heights,
+    // far below any floor a level has, long before the physics loses its precision.
+    static constexpr float kFallDepth = 32.4f;
 
     std::string GetObsTag() const override { return ObsConstant::Cat; }
 
@@ -102,6 +105,7 @@ public:
     // --- Hooks ---
     void OnObsAwake() override;
     void OnObsUpdate() override;
+    void OnObsDestroy() override;
     void OnShineFocusChange(IShine* shine, const Engine::RaycastHit2D* hit, bool focus) override;
     void OnJumpState() override;
     void OnRunState(int direction) override;
@@ -160,6 +164,11 @@ private:
     Engine::SkeletonAnimation* PickSkeleton() const;
     // Pauses every object, then dies; the loss names `tag`.
     void Die(Engine::Node* killer, bool fixDirection, const std::string& tag);
+    // Starts "die" on the visible skeleton; its end reports the death once.
+    void PlayDeathClip();
+    bool FellOut() const;
+    // The sorting layer of `_layerMask`.
+    int DrawingLayer() const;
     // The other body's velocity as the contact began (before the solver stopped it).
     Engine::Vec2 ImpactVelocity(const Engine::Collision2D& collision) const;
     void TakeKey(ObsBase* obs);
@@ -168,6 +177,8 @@ private:
     Engine::Vec2 _preStepVelocity{};  // the body's velocity as the last physics step began
     bool _changePending = false;      // a can was eaten and the new form is not on yet
     bool _bitten = false;             // a dog or a piranha has started its deadly attack
+    HomeUI::OnCallback _onDeathEnd;   // the death's report, until the death clip ends
+    int64_t _deathKey = 0;            // the clip key the death clip's end is registered under
 };
 
 }  // namespace Torvane::Game

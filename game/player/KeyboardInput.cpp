@@ -8,7 +8,7 @@ using Engine::Input;
 
 Engine::Vec2 KeyboardInput::GenerateInput() {
     if (ListenerKeyCode) {
-        Engine::Vec2 keys{Input::GetAxis(Horizontal), Input::GetAxis(Vertical)};
+        Engine::Vec2 keys{Input::GetAxisRaw(Horizontal), Input::GetAxisRaw(Vertical)};
         if (keys.x != 0 || keys.y != 0) return keys;
     }
     return {X, Y};
@@ -18,5 +18,11 @@ bool KeyboardInput::IsSpaceKey() {
     if (IsJump) return true;
     return ListenerKeyCode && Input::GetKeyDown(Engine::KeyCode::Space);
 }
+
+}  // namespace Torvane::Game
+
+namespace Torvane::Game {
+
+bool KeyboardInput::IsJumpHeld() const { return IsJump || (ListenerKeyCode && Input::GetKey(Engine::KeyCode::Space)); }
 
 }  // namespace Torvane::Game

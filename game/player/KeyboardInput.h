@@ -22,10 +22,13 @@ public:
     bool IsJump = false;
     bool ListenerKeyCode = true;
 
-    // The device axes while either is off rest, else (X, Y).
+    // The device axes while either is off rest, else (X, Y). The axes are read raw: a key let go
+    // stops the character at once, as the panel's buttons do.
     Engine::Vec2 GenerateInput() override;
     // The jump button is held, or (with ListenerKeyCode) Space went down this frame.
     bool IsSpaceKey() override;
+    // The jump button or (with ListenerKeyCode) Space is held: continuous jumps repeat on it.
+    bool IsJumpHeld() const;
     // Presses of the jump button so far: a character takes (clears) a press in the frame it
     // comes, so anyone else who must notice presses counts them.
     int jumpPresses = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -314,12 +315,16 @@ void VirtualJoystick::UpdateDynamic() {
     }
     if (isDynamicActif || !activated || !visible || pointId >= 0) return;
     Engine::UiService* ui = Engine::UiService::Current();
+    Engine::EventSystem* events = Engine::EventSystem::Current();
     Engine::Node* area = userArea.Get();
     for (const Engine::Touch& t : Input::Touches()) {
         if (t.phase != Engine::TouchPhase::Began || !InArea(t.position)) continue;
         Engine::Graphic* hit = ui ? ui->Raycast(t.position) : nullptr;
         Engine::Node* hitNode = hit ? hit->GetNode() : nullptr;
         if (hitNode && !(area && (hitNode == area || hitNode->IsChildOf(area)))) continue;
+        // A finger that lands on a level object taking touches is that object's, not the stick's.
+        if (!hitNode && events)
+            if (Engine::Node* world = events->Hit(t.position); world && Engine::EventSystem::HasPointerHandler(world)) continue;
         ShowDynamicAt(t.position);
         TouchDown(t.fingerId, t.position);
         break;

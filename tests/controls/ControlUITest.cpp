@@ -210,11 +210,11 @@ TEST_F(ControlUITest, JoystickSteersAndAHeldKeyOverridesIt) {
     EXPECT_FLOAT_EQ(input->GenerateInput().x, 1);
 
     Engine::Input::InjectKeyDown(Engine::KeyCode::LeftArrow);
-    Step(60);
+    Step();
     EXPECT_FLOAT_EQ(input->GenerateInput().x, -1);
     Engine::Input::InjectKeyUp(Engine::KeyCode::LeftArrow);
-    Step(60);
-    EXPECT_FLOAT_EQ(input->GenerateInput().x, 1) << "the stick again once the key is up";
+    Step();
+    EXPECT_FLOAT_EQ(input->GenerateInput().x, 1) << "the stick again the frame the key is up";
 
     Up(0, at + Vec2{300, 0});
     EXPECT_EQ(input->X, 0);

@@ -25,20 +25,27 @@ protected:
     KeyboardInput* input = nullptr;
 };
 
-// The panel writes X; a device key held at the same time wins for as long as it is down, and the
-// panel's value is back the frame the key's axis has returned to rest.
+// The panel writes X; a device key held at the same time wins for as long as it is down, at full
+// strength from its first frame, and the panel's value is back the frame the key is let go: the
+// character stops at once, as with the panel's own buttons.
 TEST_F(KeyboardInputTest, HeldKeyOverridesThePanelWhileDown) {
     input->SetX(0.7f);
     Step();
     EXPECT_FLOAT_EQ(input->GenerateInput().x, 0.7f);
 
     Input::InjectKeyDown(KeyCode::LeftArrow);
-    Step(60);
+    Step();
     EXPECT_FLOAT_EQ(input->GenerateInput().x, -1.0f);
 
     Input::InjectKeyUp(KeyCode::LeftArrow);
-    Step(60);  // the axis falls back to rest at 3 units per second
+    Step();
     EXPECT_FLOAT_EQ(input->GenerateInput().x, 0.7f);
+    input->SetX(0);
+    Input::InjectKeyDown(KeyCode::D);
+    Step(30);
+    Input::InjectKeyUp(KeyCode::D);
+    Step();
+    EXPECT_FLOAT_EQ(input->GenerateInput().x, 0.0f) << "no slide after a release";
 }
 
 TEST_F(KeyboardInputTest, KeysAreIgnoredWithoutListenerKeyCode) {
@@ -65,6 +72,13 @@ TEST_F(KeyboardInputTest, SpaceCountsInItsDownFrameAndTheJumpFlagWhileSet) {
     EXPECT_TRUE(input->IsSpaceKey());
     input->SetJump(false);
     EXPECT_FALSE(input->IsSpaceKey());
+    // Continuous jumps repeat on a held button or a held Space.
+    EXPECT_TRUE(input->IsJumpHeld()) << "Space is still down";
+    Input::InjectKeyUp(KeyCode::Space);
+    Step();
+    EXPECT_FALSE(input->IsJumpHeld());
+    input->SetJump(true);
+    EXPECT_TRUE(input->IsJumpHeld());
 }
 
 }  // namespace

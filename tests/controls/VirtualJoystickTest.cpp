@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/TouchButton.h"
 #include "game/player/VirtualJoystick.h"
 #include "tests/controls/ControlsFixture.h"
@@ -160,6 +162,32 @@ TEST_F(VirtualJoystickTest, DynamicStickAppearsUnderTheFingerInItsArea) {
     EXPECT_FALSE(stick->IsShown());
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(touchUps, 1);
+}
+
+// A level object that takes touches (a draggable door, say) in the stick's area keeps the finger
+// that lands on it; scenery without a handler does not.
+TEST_F(VirtualJoystickTest, AFingerOnATouchableLevelObjectIsTheObjects) {
+    struct Touchable : Engine::Component, Engine::IPointerDownHandler {
+        int presses = 0;
+        void OnPointerDown(Engine::PointerEventData&) override { ++presses; }
+    };
+    Engine::Node* door = engine.GetScene().CreateNode("Door");
+    auto* touchable = door->AddComponent<Touchable>();
+    Engine::Node* rock = engine.GetScene().CreateNode("Rock");
+    // The world under the screen's bottom-left quarter: the door left of x = 300, rock beyond.
+    Engine::EventSystem::Current()->SetWorldPicker([&](Vec2 screen) { return screen.x < 300 ? door : rock; });
+    MakeStick(VirtualJoystick::JoystickType::Dynamic);
+
+    Down(0, {200, 200});
+    EXPECT_EQ(touchable->presses, 1);
+    EXPECT_FALSE(stick->IsShown());
+    DragTo(0, {200, 200}, {500, 200});
+    EXPECT_EQ(touchStarts, 0);
+    Up(0, {500, 200});
+
+    Down(1, {400, 200});
+    EXPECT_TRUE(stick->IsShown()) << "scenery does not keep the finger";
+    Up(1, {400, 200});
 }
 
 }  // namespace

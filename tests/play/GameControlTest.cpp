@@ -108,6 +108,8 @@ TEST_F(GameControlTest, MissingOrBrokenLevelFilesAreLoggedAndTheLevelRuns) {
         {"", "", "no found text", "no found GameAsset"},
         {R"({"_triggerBeans": [{"_triggerType": "zero"}]})", R"({"en": {}})", "no found GameAsset", "_triggerType"},
         {R"({"_triggerBeans": [], "extra": 1})", "[1, 2]", "no found text", "extra"},
+        // A text file that does not parse says which file, where and why.
+        {"", "{\n  \"en\": {\n    \"text1\": \"Hi\",\n  }\n}", "text.json", "line 4, column 3: syntax error"},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputService.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/obstacles/ObsUtil.h"
 #include "game/obstacles/catalogue/doors/KeyDoor.h"
 #include "game/play/PlayerFlagBean.h"
 #include "game/player/PlayerTouchEvent.h"
@@ -34,25 +37,37 @@ TEST_F(BasePlayerTest, HeldJumpCountsOnceUnlessJumpsContinue) {
 }
 
 TEST_F(BasePlayerTest, ContinuousJumpJumpsAgainAtEveryLanding) {
-    ShowPlayerLevel(R"("_isContinuousJump": true)");
-    const float y0 = player->GetNode()->Position().y;
-    input->IsJump = true;
-    float top = y0;
-    int landings = 0;
-    bool airborne = false;
-    for (int i = 0; i < 3 * 120; ++i) {
-        Step();
-        top = std::max(top, player->GetNode()->Position().y);
-        if (!player->isGrounded()) airborne = true;
-        if (airborne && player->isGrounded()) {
-            ++landings;
-            airborne = false;
+    // The panel's jump button, and the keyboard's Space, each held down.
+    Engine::InputService::Install(*engine);
+    for (bool key : {false, true}) {
+        SCOPED_TRACE(key ? "Space held" : "button held");
+        ShowPlayerLevel(R"("_isContinuousJump": true)");
+        const float y0 = player->GetNode()->Position().y;
+        if (key)
+            Engine::Input::InjectKeyDown(Engine::KeyCode::Space);
+        else
+            input->IsJump = true;
+        float top = y0;
+        int landings = 0;
+        bool airborne = false;
+        for (int i = 0; i < 3 * 120; ++i) {
+            Step();
+            top = std::max(top, player->GetNode()->Position().y);
+            if (!player->isGrounded()) airborne = true;
+            if (airborne && player->isGrounded()) {
+                ++landings;
+                airborne = false;
+            }
         }
+        if (key) Engine::Input::InjectKeyUp(Engine::KeyCode::Space);
+        EXPECT_EQ(input->IsJump, !key) << "a held button stays held";
+        EXPECT_GE(landings, 2);
+        // v^2 / 2g with the default take-off speed of 6.
+        EXPECT_NEAR(top - y0, 6.0f * 6.0f / (2 * 9.8f), 0.25f);
+        Step();
+        input->IsJump = false;
     }
-    EXPECT_TRUE(input->IsJump) << "a held button stays held";
-    EXPECT_GE(landings, 2);
-    // v^2 / 2g with the default take-off speed of 6.
-    EXPECT_NEAR(top - y0, 6.0f * 6.0f / (2 * 9.8f), 0.25f);
+    Engine::Input::Reset();
 }
 
 TEST_F(BasePlayerTest, JumpPressedInTheAirIsDropped) {
@@ -143,23 +158,29 @@ TEST_F(BasePlayerTest, MaterialFollowsGroundAndMotion) {
 }
 
 TEST_F(BasePlayerTest, ContactSidesAreClassified) {
-    ShowPlayerLevel("", "Platform", {3, 1});
-    StepSeconds(0.5);
-    ASSERT_FALSE(player->sides.empty());
-    EXPECT_EQ(player->sides.back(), Game::CollisionDirection::Bottom) << "landing on the floor";
+    // A touch ability gives the character a large touch box of its own, which the side probes
+    // must see through.
+    for (const char* settings : {"", R"("_isCopy": true)", R"("isZoom": true)", R"("isDump": true)"}) {
+        SCOPED_TRACE(settings);
+        ShowPlayerLevel(settings, "Platform", {3, 1});
+        StepSeconds(0.5);
+        ASSERT_FALSE(player->sides.empty());
+        EXPECT_EQ(player->sides.back(), Game::CollisionDirection::Bottom) << "landing on the floor";
+        EXPECT_TRUE(Util::ObsUtil::IsColliderBottom(player->GetNode(), Level("Floor"))) << "the floor is below";
 
-    Node* wall = Make("Wall", {1.7f, 1});
-    AddBox(wall, {1, 2});
-    input->X = -1;
-    StepSeconds(0.5);
-    EXPECT_EQ(player->sides.back(), Game::CollisionDirection::Left);
-    input->X = 0;
+        Node* wall = Make("Wall", {1.7f, 1});
+        AddBox(wall, {1, 2});
+        input->X = -1;
+        StepSeconds(0.5);
+        EXPECT_EQ(player->sides.back(), Game::CollisionDirection::Left);
+        input->X = 0;
 
-    Node* box = Make("Box", {player->GetNode()->Position().x, 2.5f});
-    AddBox(box, {0.5f, 0.5f});
-    AddBody(box, Engine::RigidbodyType2D::Dynamic);
-    StepSeconds(1);
-    EXPECT_EQ(player->sides.back(), Game::CollisionDirection::Top);
+        Node* box = Make("Box", {player->GetNode()->Position().x, 2.5f});
+        AddBox(box, {0.5f, 0.5f});
+        AddBody(box, Engine::RigidbodyType2D::Dynamic);
+        StepSeconds(1);
+        EXPECT_EQ(player->sides.back(), Game::CollisionDirection::Top);
+    }
 }
 
 TEST_F(BasePlayerTest, LongPressCopiesOnceToTheRightWithoutTheMarker) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/render/SortingLayers.h"
+#include "game/obstacles/SkeletonUtil.h"
 #include "game/obstacles/IShine.h"
 #include "game/obstacles/catalogue/danger/DieArea.h"
 #include "game/obstacles/catalogue/danger/Spikes.h"
@@ -231,6 +235,8 @@ TEST_F(CatTest, DeathsReportTheirCause) {
              AddBody(b, Engine::RigidbodyType2D::Dynamic)->SetMass(1);
              b->AddComponent<TaggedObs>()->tag = Game::ObsConstant::WoodenBox;
          }},
+        // Off the floor's end and far below the play field: a fall, not a drop for ever.
+        {"Fall", [this] { cat->GetNode()->SetPosition(Vec2{30, -Game::Cat::kFallDepth + 0.5f}); }},
     };
     for (const Case& c : cases) {
         ShowCatLevel();
@@ -361,6 +367,34 @@ TEST_F(CatTest, ASecondDeathChangesNothing) {
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
     EXPECT_EQ(mainUi.gameOvers, 0) << "the DieArea met while dying reports nothing";
+}
+
+TEST_F(CatTest, ADeathJustAfterACanIsReportedOnceOnTheNewForm) {
+    const size_t owners = Util::SkeletonUtil::PendingOwners();
+    ShowCatLevel();
+    Meet<TestTin>();
+    Meet<Game::DieArea>();  // within the 0.1 s before the new form is on
+    StepSeconds(3);
+    EXPECT_EQ(cat->GetCatType(), CatType::Drill);
+    EXPECT_EQ(cat->CurrentClip(), "die") << "the death goes on in the new form";
+    EXPECT_EQ(mainUi.gameOvers, 1);
+    EXPECT_EQ(mainUi.lastObs, Game::ObsConstant::DieArea);
+    // Every clip callback the cat registered, under its own key or its skeletons', goes with it.
+    cat->GetNode()->Destroy();
+    FixedSteps(1);
+    EXPECT_EQ(Util::SkeletonUtil::PendingOwners(), owners);
+}
+
+TEST_F(CatTest, DrawingLayerIsTheSortingLayerNamedAfterThePhysicsLayer) {
+    Engine::SortingLayers::Define("Water", 3);
+    ShowCatLevel();
+    auto layer = [this] { return cat->_curSke.Get()->GetNode()->GetComponent<Engine::SkeletonRenderer>()->SortingLayer(); };
+    EXPECT_EQ(layer(), Engine::SortingLayers::kDefault) << "the Player layer is no sorting layer of its own";
+    cat->SetLayerMask(Engine::Physics2D::NameToLayer("Water"));
+    EXPECT_EQ(layer(), 3);
+    cat->SetCatType(Game::TinType::Float);
+    EXPECT_EQ(layer(), 3) << "kept by the look a new form builds";
+    Engine::SortingLayers::Reset();
 }
 
 TEST_F(CatTest, TouchingAKeyOpensItsDoorAndHidesIt) {
