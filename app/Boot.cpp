@@ -19,6 +19,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShapeLibrary.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/Tessellator.h"
 #include "engine/render/WindowBackend.h"
@@ -32,6 +33,7 @@
 #include "game/GameTypes.h"
 #include "game/catalogue/BuildConfig.h"
 #include "game/catalogue/LoadUtil.h"
+#include "game/obstacles/SkeletonUtil.h"
 #include "game/play/GameStaticManager.h"
 #include "lang/GlobalManager.h"
 #include "lang/LangTextManager.h"
@@ -55,9 +57,12 @@ void Boot::ResetProcessState() {
     NativeBridge::NativeBridgeManager::Reset();
     NativeBridge::EventReportManager::ResetIds();
     NativeBridge::BridgeCallLog::Close();
-    Engine::Input::Reset();
+    Torvane::Engine::Input::Reset();
     Res::LangTextManager::Reset();
     Res::GlobalManager::manager->Destory();
+    Util::SkeletonUtil::Reset();
+    Torvane::Engine::SortingLayers::Reset();
+    Torvane::Engine::Time::Reset();
 }
 
 Boot::~Boot() = default;
@@ -125,7 +130,7 @@ bool Boot::InstallRender() {
 }
 
 bool Boot::Start() {
-    engine_ = std::make_unique<Engine::Engine>();
+    engine_ = std::make_unique<Torvane::Engine::Engine>();
     InstallServices();
     NativeBridge::DesktopAds ads = NativeBridge::DesktopAds::Reward;
     NativeBridge::NativeBridgeManager::ParseDesktopAds(options_.ads, ads);

@@ -20,9 +20,11 @@ public:
     explicit Boot(Options options);
     ~Boot();
 
-    // The game's static managers (UI registry, messages, catalogue, loads, replay flag, banner,
-    // input) live for a process. Tests and benchmarks that boot the game more than once call this
-    // between boots so that each is a fresh start.
+    // The one reset of every piece of process-wide state (the game's static managers, the UI
+    // registry, messages, catalogue, loads, replay flag, bridge, input, language tables, clip
+    // callbacks, sorting layers, the frame clock). The test runner calls it before every test,
+    // and tests and benchmarks that boot the game more than once between boots, so that each is
+    // a fresh start.
     static void ResetProcessState();
 
     // Installs the services and places the start scene (or, with --demo, the demo scene) in the

@@ -14,7 +14,7 @@ namespace Torvane::App {
 
 using namespace Torvane::Engine;
 
-std::unique_ptr<LevelRun> LevelRun::Create(Engine::Engine& engine, Settings settings, std::string& error) {
+std::unique_ptr<LevelRun> LevelRun::Create(Torvane::Engine::Engine& engine, Settings settings, std::string& error) {
     std::optional<ReplayScript> script;
     if (!settings.replayFile.empty()) {
         try {

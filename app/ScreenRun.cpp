@@ -14,7 +14,7 @@ namespace Torvane::App {
 
 using namespace Torvane::Engine;
 
-std::unique_ptr<ScreenRun> ScreenRun::Create(Engine::Engine& engine, const std::string& name, std::string& error) {
+std::unique_ptr<ScreenRun> ScreenRun::Create(Torvane::Engine::Engine& engine, const std::string& name, std::string& error) {
     const HomeUI::ScreenRecipe* recipe = HomeUI::ScreenCatalog::Find(name);
     if (!recipe) {
         error = "no screen '" + name + "'; the screens are:";

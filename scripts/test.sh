@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release preset and runs every test.
 # Pass "asan" to build and test with the address and undefined-behaviour sanitizers instead.
+# Every run also plays the whole suite as one process in a random order.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
@@ -8,3 +9,6 @@ scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"
+# The whole suite once more as one process in a random order: no test may lean on another's
+# leftovers (each starts from the process-wide reset).
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "build/$preset/tests/torvane-tests" --gtest_shuffle --gtest_brief=1
