@@ -8,6 +8,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libfontconfig-dev libfribidi-dev libicu-dev
   libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format-14
   fontconfig fonts-noto-core fonts-noto-cjk
 )
 

@@ -11,4 +11,9 @@ cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"
 # The whole suite once more as one process in a random order: no test may lean on another's
 # leftovers (each starts from the process-wide reset).
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "build/$preset/tests/torvane-tests" --gtest_shuffle --gtest_brief=1
+# The save-crash test forks: a child forked from a process whose other threads (asset loads,
+# save writers, audio) may hold a lock can hang, so it runs only in its own process above.
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "build/$preset/tests/torvane-tests" --gtest_shuffle --gtest_brief=1 \
+  --gtest_filter='-PreferencesTest.KillsDuringSavesLeaveAWholeFileWithEveryCommittedValue'
+# One code style: the tree follows .clang-format.
+scripts/check-format.sh
