@@ -229,7 +229,8 @@ int Boot::RunWindowed() {
 
 int Boot::Finish(int exitCode) {
     if (!options_.screenshot.empty())
-        if (RenderService* render = engine_->Service<RenderService>(); !render || !render->SaveScreenshot(options_.screenshot))
+        if (RenderService* render = engine_->Service<RenderService>();
+            !render || !render->SaveScreenshot(options_.screenshot))
             return exitCode != 0 ? exitCode : 1;
     return exitCode;
 }

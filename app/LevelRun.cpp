@@ -51,7 +51,8 @@ std::unique_ptr<LevelRun> LevelRun::Create(Torvane::Engine::Engine& engine, Sett
             [&engine](const std::string& path) { return LocateNode(engine.GetScene(), path); });
     }
     // After the platform's own events, before the frame's input state is built from them.
-    run->hook_ = engine.AddStageHook(Stage::PlatformEvents, [r = run.get()] { r->OnFrame(); }, 100);
+    run->hook_ = engine.AddStageHook(
+        Stage::PlatformEvents, [r = run.get()] { r->OnFrame(); }, 100);
     return run;
 }
 
@@ -141,8 +142,7 @@ void LevelRun::OnFrame() {
     if (!playing_) {
         if (!level || !level->HasStarted()) {
             if (++waitFrames_ > kStartTimeoutFrames)
-                Fail("level " + LevelName() + " of chapter " +
-                     std::to_string(settings_.chapterId) + " did not start");
+                Fail("level " + LevelName() + " of chapter " + std::to_string(settings_.chapterId) + " did not start");
             return;
         }
         playing_ = true;

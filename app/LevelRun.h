@@ -20,8 +20,8 @@ namespace Torvane::App {
 class LevelRun {
 public:
     struct Settings {
-        int chapterId = -1;   // -1: take the level from the replay's "level"
-        int levelNumber = 0;  // as the player counts it, from 1
+        int chapterId = -1;        // -1: take the level from the replay's "level"
+        int levelNumber = 0;       // as the player counts it, from 1
         std::string levelResName;  // the level by its folder name instead, when not empty
         std::string replayFile;
         bool exitOnResult = false;
@@ -30,7 +30,7 @@ public:
     // Exit codes of a run that ends with its level.
     static constexpr int kExitWon = 0;
     static constexpr int kExitLost = 1;
-    static constexpr int kExitUnfinished = 2;  // the replay or the frame budget ran out first
+    static constexpr int kExitUnfinished = 2;   // the replay or the frame budget ran out first
     static constexpr int kExitCannotStart = 3;  // bad command line, level, replay or content
 
     // How long a run may wait for the catalogue, and then for the level to start, before it

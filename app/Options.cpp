@@ -60,10 +60,12 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v, std::string& e) { return ParseSize(v, o.height, "--height", e); }},
         {"--fullscreen", nullptr, "open the window fullscreen (F11 toggles)",
          [](Options& o, const std::string&, std::string&) { return o.fullscreen = true; }},
-        {"--level", "CHAPTER:N", "start level N (1 is the first) of CHAPTER (brain, plot, or a chapter id); CHAPTER:@RES names it by its folder",
+        {"--level", "CHAPTER:N",
+         "start level N (1 is the first) of CHAPTER (brain, plot, or a chapter id); CHAPTER:@RES names it by its folder",
          [](Options& o, const std::string& v, std::string& e) {
              if (OptionParser::ParseLevel(v, o.levelChapter, o.levelNumber, o.levelResName)) return true;
-             e = "--level needs CHAPTER:N or CHAPTER:@FOLDER with CHAPTER brain, plot or an id and N from 1, not '" + v + "'";
+             e = "--level needs CHAPTER:N or CHAPTER:@FOLDER with CHAPTER brain, plot or an id and N from 1, not '" + v +
+                 "'";
              return false;
          }},
         {"--replay", "FILE", "play the recorded input of FILE once the level runs (docs/replay-format.md)",
@@ -85,8 +87,7 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.bridgeLog = v, "--bridge-log", e); }},
         {"--screen", "NAME", "open one screen in its real state: home, levels, loading, menu, result-win, ...",
          [](Options& o, const std::string& v, std::string& e) { return NonEmpty(o.screen = v, "--screen", e); }},
-        {"--help", nullptr, "show this help",
-         [](Options& o, const std::string&, std::string&) { return o.help = true; }},
+        {"--help", nullptr, "show this help", [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     };
     return specs;
 }

@@ -6,24 +6,24 @@
 namespace Torvane::App {
 
 struct Options {
-    bool headless = false;  // no window: frames of exactly 1/120 s, as fast as they run
-    int frames = -1;        // frames to run before exiting; -1: until the game quits
-    std::string contentDir; // content root; empty: the default (see ContentRoot.h)
-    std::string dataDir;    // where preferences live; empty: SDL's per-user folder
-    std::string lang;       // language code that overrides the system's
-    bool demo = false;      // open the render and UI demo scene instead of the start scene
-    std::string screenshot; // save the last frame drawn as a PNG here at exit
-    int width = 0;          // window size in points, or headless target in pixels; 0: default
+    bool headless = false;   // no window: frames of exactly 1/120 s, as fast as they run
+    int frames = -1;         // frames to run before exiting; -1: until the game quits
+    std::string contentDir;  // content root; empty: the default (see ContentRoot.h)
+    std::string dataDir;     // where preferences live; empty: SDL's per-user folder
+    std::string lang;        // language code that overrides the system's
+    bool demo = false;       // open the render and UI demo scene instead of the start scene
+    std::string screenshot;  // save the last frame drawn as a PNG here at exit
+    int width = 0;           // window size in points, or headless target in pixels; 0: default
     int height = 0;
     bool fullscreen = false;
-    int levelChapter = -1;  // --level: chapter id (plot 0, brain 1); -1: start at home
-    int levelNumber = 0;    // --level: the level as the player counts it (1 is the first)
-    std::string levelResName;  // --level CHAPTER:@RES: the level by its folder name instead
-    std::string replay;     // --replay: recorded input to play once the level runs
-    bool exitOnResult = false;  // exit when the level ends (exit codes in Boot.h)
+    int levelChapter = -1;       // --level: chapter id (plot 0, brain 1); -1: start at home
+    int levelNumber = 0;         // --level: the level as the player counts it (1 is the first)
+    std::string levelResName;    // --level CHAPTER:@RES: the level by its folder name instead
+    std::string replay;          // --replay: recorded input to play once the level runs
+    bool exitOnResult = false;   // exit when the level ends (exit codes in Boot.h)
     std::string ads = "reward";  // --ads: how the desktop's adverts behave (reward, none, message)
     std::string bridgeLog;       // --bridge-log: one JSON line per native-bridge call written here
-    std::string screen;     // --screen: open this one screen in its real state (ScreenCatalog)
+    std::string screen;          // --screen: open this one screen in its real state (ScreenCatalog)
     bool help = false;
 };
 

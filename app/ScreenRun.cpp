@@ -32,7 +32,8 @@ std::unique_ptr<ScreenRun> ScreenRun::Create(Torvane::Engine::Engine& engine, co
         error = "screen '" + name + "' names a bad level '" + recipe->level + "'";
         return nullptr;
     }
-    run->hook_ = engine.AddStageHook(Stage::PlatformEvents, [r = run.get()] { r->OnFrame(); }, 110);
+    run->hook_ = engine.AddStageHook(
+        Stage::PlatformEvents, [r = run.get()] { r->OnFrame(); }, 110);
     return run;
 }
 

@@ -50,7 +50,9 @@ void AudioManager::Awake() {
             self->bgm = clip;
             PlayMusic(clip);
         },
-        [](const Engine::LoadError& e) { Engine::Log::Error("the background music failed to load: " + std::string(e.what())); });
+        [](const Engine::LoadError& e) {
+            Engine::Log::Error("the background music failed to load: " + std::string(e.what()));
+        });
 }
 
 void AudioManager::OnDestroy() { Release(); }

@@ -27,7 +27,7 @@ public:
 
     Engine::Ref<Engine::AudioSource> MusicPlayer;
     Engine::Ref<Engine::AudioSource> SoundPlayer;
-    std::string bgmKey;       // setting "bgm"
+    std::string bgmKey;        // setting "bgm"
     Engine::AudioClipPtr bgm;  // given in code, or loaded from bgmKey after creation
     bool canPlaySound = true;
     bool canPlayBgm = true;

@@ -56,8 +56,6 @@ void AudioPlayerSlot::Stop() {
 
 bool AudioPlayerSlot::IsPlaying() const { return State() && State()->IsPlaying(); }
 
-const Engine::AudioPlayback* AudioPlayerSlot::State() const {
-    return source_ ? &source_->Playback() : playback_;
-}
+const Engine::AudioPlayback* AudioPlayerSlot::State() const { return source_ ? &source_->Playback() : playback_; }
 
 }  // namespace Torvane::Manager

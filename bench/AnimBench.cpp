@@ -47,7 +47,8 @@ static Json TwentyBoneSkeleton() {
         j["bones"].push_back({{"name", name}, {"parent", parent}, {"x", 0.2}, {"rotation", 5.0 * i}});
         j["slots"].push_back({{"name", name}, {"bone", name}, {"attachment", name}});
         j["attachments"][name] = {{"shapes", Json::array({{{"kind", 1}, {"size", {0.3, 0.1}}}})}};
-        Json tl = {{"rotate", Json::array({{{"time", 0}, {"value", 0}}, {{"time", 0.5}, {"value", 20}, {"ease", 3}},
+        Json tl = {{"rotate", Json::array({{{"time", 0}, {"value", 0}},
+                                           {{"time", 0.5}, {"value", 20}, {"ease", 3}},
                                            {{"time", 1}, {"value", 0}}})}};
         if (i < 8) {
             tl["translate"] = Json::array({{{"time", 0}, {"x", 0}, {"y", 0}}, {{"time", 1}, {"x", 0.1}, {"y", 0}}});
@@ -55,7 +56,8 @@ static Json TwentyBoneSkeleton() {
         }
         clipBones[name] = tl;
         if (i % 5 == 0)
-            clipSlots[name] = {{"color", Json::array({{{"time", 0}, {"color", "#FFFFFF"}}, {{"time", 1}, {"color", "#FF8080"}}})}};
+            clipSlots[name] = {
+                {"color", Json::array({{{"time", 0}, {"color", "#FFFFFF"}}, {{"time", 1}, {"color", "#FF8080"}}})}};
     }
     j["clips"]["walk"] = {{"duration", 1}, {"bones", clipBones}, {"slots", clipSlots}};
     return j;

@@ -34,7 +34,8 @@ std::string ThousandNodeTemplate() {
         s += std::string(g ? ",\n" : "") + "{\"name\": \"G" + std::to_string(g) + "\", \"children\": [";
         for (int i = 0; i < 110; ++i) {
             s += std::string(i ? "," : "") + "\n {\"name\": \"P" + std::to_string(i) +
-                 "\", \"layer\": 2, \"transform\": {\"position\": [" + std::to_string(i * 0.5) + ", 1.25], \"rotation\": 15, \"scale\": [1, 1]}," +
+                 "\", \"layer\": 2, \"transform\": {\"position\": [" + std::to_string(i * 0.5) +
+                 ", 1.25], \"rotation\": 15, \"scale\": [1, 1]}," +
                  " \"components\": [{\"type\": \"BenchPart\", \"_speed\": 2.5, \"_mode\": 3, \"_target\": {\"ref\": \"G" +
                  std::to_string(g) + "\"}}]}";
         }
@@ -83,14 +84,20 @@ BENCHMARK(BM_TemplateLoadNow1000)->Unit(benchmark::kMillisecond);
 void BM_TemplateJsonParse1000(benchmark::State& state) {
     const std::string text = ThousandNodeTemplate();
     state.counters["bytes"] = text.size();
-    for (auto _ : state) { Json doc = JsonReader::Parse(text); benchmark::DoNotOptimize(doc); }
+    for (auto _ : state) {
+        Json doc = JsonReader::Parse(text);
+        benchmark::DoNotOptimize(doc);
+    }
 }
 BENCHMARK(BM_TemplateJsonParse1000)->Unit(benchmark::kMillisecond);
 void BM_TemplateBuild1000(benchmark::State& state) {
     TypeRegistry::Instance().Register<BenchPart>("BenchPart");
     Json doc = JsonReader::Parse(ThousandNodeTemplate());
     TemplateBuilder::NestedLookup none = [](const std::string& key) -> const Node& { throw LoadError(key); };
-    for (auto _ : state) { auto p = TemplateBuilder::Build(doc, "Level", none); benchmark::DoNotOptimize(p); }
+    for (auto _ : state) {
+        auto p = TemplateBuilder::Build(doc, "Level", none);
+        benchmark::DoNotOptimize(p);
+    }
 }
 BENCHMARK(BM_TemplateBuild1000)->Unit(benchmark::kMillisecond);
 void BM_TemplateInstantiate1000(benchmark::State& state) {
@@ -99,7 +106,13 @@ void BM_TemplateInstantiate1000(benchmark::State& state) {
     TemplateBuilder::NestedLookup none = [](const std::string& key) -> const Node& { throw LoadError(key); };
     auto p = TemplateBuilder::Build(doc, "Level", none);
     Engine engine;
-    for (auto _ : state) { Node* live = Instantiate(*p, engine.GetScene().Root()); state.PauseTiming(); live->Destroy(); engine.GetScene().FlushDestroys(); state.ResumeTiming(); }
+    for (auto _ : state) {
+        Node* live = Instantiate(*p, engine.GetScene().Root());
+        state.PauseTiming();
+        live->Destroy();
+        engine.GetScene().FlushDestroys();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_TemplateInstantiate1000)->Unit(benchmark::kMillisecond);
 

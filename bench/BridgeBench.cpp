@@ -53,7 +53,8 @@ void BM_BridgeMessage(benchmark::State& state) {
         HomeUI::MessageManager::RemoveVideoRewardedCallback(&listener);
         Util::LogUtil::_isDebug = true;
         Engine::Log::SetStderrEnabled(stderrWas);
-        if (state.range(0) == 1 && listener.paid != static_cast<int>(state.iterations())) state.SkipWithError("a reward went missing");
+        if (state.range(0) == 1 && listener.paid != static_cast<int>(state.iterations()))
+            state.SkipWithError("a reward went missing");
         NativeBridge::EventReportManager::ResetIds();
     }
     std::filesystem::remove_all(dir);

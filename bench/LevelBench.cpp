@@ -141,7 +141,8 @@ void BM_LevelPlayFrame(benchmark::State& state, int chapterId, int number, std::
         state.ResumeTiming();
     }
     // Seconds of measured time per frame played.
-    state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Engine::Log::SetStderrEnabled(true);
 }
 
@@ -206,7 +207,9 @@ void BM_LevelBareBox2D(benchmark::State& state, int chapterId, int number) {
     Engine::Log::SetStderrEnabled(true);
 }
 
-std::string ChapterName(int chapterId) { return chapterId == 0 ? "plot" : chapterId == 1 ? "brain" : std::to_string(chapterId); }
+std::string ChapterName(int chapterId) {
+    return chapterId == 0 ? "plot" : chapterId == 1 ? "brain" : std::to_string(chapterId);
+}
 
 // One set of benchmarks per level of the shipped catalogue, named by folder ("LevelFrame/brain:@003").
 bool RegisterShippedLevels() {

@@ -82,7 +82,8 @@ void BM_ObstacleStressFrame(benchmark::State& state) {
             awake += b->IsAwake() && b->GetType() != b2_staticBody ? 1 : 0;
         state.counters["moving"] = awake;  // bodies awake and not static: what the step simulates
         for (auto _ : state) engine.Frame(1.0 / 120);
-        state.counters["per_body"] = benchmark::Counter(static_cast<double>(bodies), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        state.counters["per_body"] = benchmark::Counter(
+            static_cast<double>(bodies), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     }
     Engine::Log::SetStderrEnabled(true);
 }

@@ -23,12 +23,14 @@ namespace {
 const char* kLogTag = "EventReport";
 
 bool IsIdentifier(const std::string& id) {
-    return id.size() == 6 && std::all_of(id.begin(), id.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+    return id.size() == 6 &&
+           std::all_of(id.begin(), id.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 std::string Checked(const std::string& id, const std::string& where) {
     if (IsIdentifier(id)) return id;
-    Util::LogUtil::LogError(kLogTag, "the attribution id of " + where + " is not six lower-case letters or digits: \"" + id + "\"");
+    Util::LogUtil::LogError(kLogTag,
+                            "the attribution id of " + where + " is not six lower-case letters or digits: \"" + id + "\"");
     return {};
 }
 
@@ -68,21 +70,21 @@ void EventReportManager::OnGameEvent(const std::string& gameState, int flags, in
                                      const Bean::LevelInfo& levelInfo, int64_t costTime) {
     // A wall clock set back during play must not report a negative play time.
     const int64_t seconds = std::max<int64_t>(costTime, 0) / 1000;
-    NativeBridgeManager::kestoEvent(gameState, {"area_id", "Game", "scene_id",
-                                                chapter == -1 ? LevelLabel::NoLevel : LevelLabel::SceneId(levelInfo),
-                                                "pos", LevelLabel::PositionTextAt(index), "flags", FlagName(flags), "time_cost", seconds});
+    NativeBridgeManager::kestoEvent(
+        gameState, {"area_id", "Game", "scene_id", chapter == -1 ? LevelLabel::NoLevel : LevelLabel::SceneId(levelInfo),
+                    "pos", LevelLabel::PositionTextAt(index), "flags", FlagName(flags), "time_cost", seconds});
 }
 
 void EventReportManager::OnButtonEvent(const std::string& area_id, const std::string& buttonId, int chapter, int index) {
-    NativeBridgeManager::kestoEvent("button_click", {"area_id", area_id, "scene_id", LevelLabel::SceneIdAt(chapter, index), "pos",
-                                                     LevelLabel::PositionTextAt(index), "button_id", buttonId});
+    NativeBridgeManager::kestoEvent("button_click", {"area_id", area_id, "scene_id", LevelLabel::SceneIdAt(chapter, index),
+                                                     "pos", LevelLabel::PositionTextAt(index), "button_id", buttonId});
 }
 
 void EventReportManager::OnAdButtonEvent(const std::string& area_id, const std::string& ad_id, bool hasVideo, int chapter,
                                          int index) {
-    NativeBridgeManager::kestoEvent("ad_btnshow", {"area_id", area_id, "scene_id", LevelLabel::SceneIdAt(chapter, index), "ad_type", "video",
-                                                   "flags", hasVideo ? "has_ad" : "no_ad", "pos", LevelLabel::PositionTextAt(index), "ad_id",
-                                                   ad_id});
+    NativeBridgeManager::kestoEvent(
+        "ad_btnshow", {"area_id", area_id, "scene_id", LevelLabel::SceneIdAt(chapter, index), "ad_type", "video", "flags",
+                       hasVideo ? "has_ad" : "no_ad", "pos", LevelLabel::PositionTextAt(index), "ad_id", ad_id});
 }
 
 // --- Attribution channel ---

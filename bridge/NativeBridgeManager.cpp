@@ -54,7 +54,8 @@ T As(const BridgeAnswer& a, T otherwise) {
 BridgeAnswer NativeBridgeManager::Call(const std::string& method, std::vector<BridgeArg> args, BridgeAnswer offPhone) {
     BridgeAnswer answer = std::move(offPhone);
     if (OnPhone()) {
-        if (!bridgeClass) throw std::runtime_error("NativeBridgeManager: the bridge handle is empty on Android (" + method + ")");
+        if (!bridgeClass)
+            throw std::runtime_error("NativeBridgeManager: the bridge handle is empty on Android (" + method + ")");
         answer = bridgeClass->CallStatic(method, args);
     }
     BridgeCallLog::Write(method, args, answer);
@@ -154,14 +155,17 @@ void NativeBridgeManager::Test() { Call("test", {}); }
 
 // --- Messages from the phone ---
 
-void NativeBridgeManager::Drop(std::string_view why) { LogUtil::LogError(kTag, std::string("dropped: ") + std::string(why)); }
+void NativeBridgeManager::Drop(std::string_view why) {
+    LogUtil::LogError(kTag, std::string("dropped: ") + std::string(why));
+}
 
 void NativeBridgeManager::OnReceiveMessage(std::string_view value) {
     LogUtil::LogInfo(kTag, Printable(value));
     if (BridgeCallLog::IsOpen()) BridgeCallLog::Write(kTag, {std::string(value)}, {});
     if (value.empty()) return Drop("an empty message");
     if (value.size() > kMaxMessageBytes)
-        return Drop("a message of " + std::to_string(value.size()) + " bytes (at most " + std::to_string(kMaxMessageBytes) + ")");
+        return Drop("a message of " + std::to_string(value.size()) + " bytes (at most " + std::to_string(kMaxMessageBytes) +
+                    ")");
     // Later properties of the same name replace earlier ones, as the reader keeps the last.
     nlohmann::json message = nlohmann::json::parse(value.begin(), value.end(), nullptr, false);
     if (message.is_discarded()) return Drop("not JSON");
@@ -216,7 +220,8 @@ void NativeBridgeManager::DeliverPendingMessages() {
         pending_ = std::move(later);
     }
     // One listener's fault must not lose the messages after it.
-    for (const std::string& m : due) Engine::Guard::Run("NativeBridgeManager.OnReceiveMessage", [&m] { OnReceiveMessage(m); });
+    for (const std::string& m : due)
+        Engine::Guard::Run("NativeBridgeManager.OnReceiveMessage", [&m] { OnReceiveMessage(m); });
 }
 
 size_t NativeBridgeManager::PendingMessageCount() {
@@ -231,10 +236,14 @@ void NativeBridgeManager::OnDestroy() { bridgeClass.reset(); }
 // --- Desktop and test settings ---
 
 bool NativeBridgeManager::ParseDesktopAds(const std::string& text, DesktopAds& out) {
-    if (text == "reward") out = DesktopAds::Reward;
-    else if (text == "none") out = DesktopAds::None;
-    else if (text == "message") out = DesktopAds::Message;
-    else return false;
+    if (text == "reward")
+        out = DesktopAds::Reward;
+    else if (text == "none")
+        out = DesktopAds::None;
+    else if (text == "message")
+        out = DesktopAds::Message;
+    else
+        return false;
     return true;
 }
 

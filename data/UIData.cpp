@@ -29,9 +29,7 @@ void UIData::SetInt(const std::string& srcKey, int32_t value) {
         MemoryStore()[key] = value;
 }
 
-bool UIData::GetBool(const std::string& srcKey, bool defaultValue) {
-    return GetInt(srcKey, defaultValue ? 1 : 0) == 1;
-}
+bool UIData::GetBool(const std::string& srcKey, bool defaultValue) { return GetInt(srcKey, defaultValue ? 1 : 0) == 1; }
 
 int32_t UIData::GetPassLevel(int32_t chapter) { return GetInt(ChapterKey(KEY_PASS_CHAPTER, chapter), 0); }
 
@@ -40,7 +38,9 @@ void UIData::UpPassLevel(int32_t chapter, int32_t level) {
 }
 
 int32_t UIData::GetChapterPlayLevel(int32_t chapter) { return GetInt(ChapterKey(KEY_CHAPTER_PLAY_LEVEL, chapter), 0); }
-void UIData::UpChapterPlayLevel(int32_t chapter, int32_t level) { SetInt(ChapterKey(KEY_CHAPTER_PLAY_LEVEL, chapter), level); }
+void UIData::UpChapterPlayLevel(int32_t chapter, int32_t level) {
+    SetInt(ChapterKey(KEY_CHAPTER_PLAY_LEVEL, chapter), level);
+}
 int32_t UIData::GetPlayChapter() { return GetInt(KEY_PLAY_CHAPTER, -1); }
 void UIData::UpPlayChapter(int32_t chapter) { SetInt(KEY_PLAY_CHAPTER, chapter); }
 

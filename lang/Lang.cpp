@@ -5,10 +5,22 @@ namespace Torvane::Res {
 using Config::Language;
 
 const std::array<std::string, 16>& Lang::All() {
-    static const std::array<std::string, 16> all = {English, Arabic,     Chinese_Simplified, Chinese_Traditional,
-                                                    French,  German,     Indonesian,         Italian,
-                                                    Japanese, Korean,    Portuguese,         Russian,
-                                                    Spanish, Thai,       Turkish,            Vietnamese};
+    static const std::array<std::string, 16> all = {English,
+                                                    Arabic,
+                                                    Chinese_Simplified,
+                                                    Chinese_Traditional,
+                                                    French,
+                                                    German,
+                                                    Indonesian,
+                                                    Italian,
+                                                    Japanese,
+                                                    Korean,
+                                                    Portuguese,
+                                                    Russian,
+                                                    Spanish,
+                                                    Thai,
+                                                    Turkish,
+                                                    Vietnamese};
     return all;
 }
 

@@ -24,7 +24,8 @@ int LineOfKey(std::string_view text, const std::string& key, int nth) {
         size_t at = text.find(quoted, from);
         if (at == std::string_view::npos) return 0;
         size_t after = at + quoted.size();
-        while (after < text.size() && (text[after] == ' ' || text[after] == '\t' || text[after] == '\r' || text[after] == '\n'))
+        while (after < text.size() &&
+               (text[after] == ' ' || text[after] == '\t' || text[after] == '\r' || text[after] == '\n'))
             ++after;
         if (after < text.size() && text[after] == ':' && nth-- == 0) return LineAt(text, at);
         from = at + 1;

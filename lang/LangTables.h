@@ -6,10 +6,10 @@
 
 namespace Torvane::Res {
 
-#define TORVANE_LANG_TABLE(Name, Code)                                                        \
-    class Name final : public LangFileTable {                                                 \
-    public:                                                                                   \
-        explicit Name(const Engine::ContentRoot& root) : LangFileTable(Lang::Code, root) {}   \
+#define TORVANE_LANG_TABLE(Name, Code)                                                      \
+    class Name final : public LangFileTable {                                               \
+    public:                                                                                 \
+        explicit Name(const Engine::ContentRoot& root) : LangFileTable(Lang::Code, root) {} \
     };
 
 TORVANE_LANG_TABLE(LangAR, Arabic)

@@ -62,24 +62,19 @@ struct LangTextKey {
 
     // Every screen key, in the order above.
     static constexpr std::array<std::string_view, 52> All = {
-        ui_Finish_des_allwin, ui_Finish_des_lose1, ui_Finish_des_lose2,
-        ui_Finish_des_lose3, ui_Finish_des_lose4, ui_Finish_des_lose5,
-        ui_Finish_des_lose6, ui_Finish_des_lose7, ui_Finish_des_lose8,
-        ui_Finish_des_lose9, ui_Finish_des_lose10, ui_Finish_des_lose11,
-        ui_Finish_des_win, ui_Finish_title_lose, ui_Finish_title_win,
-        ui_Game_des_appraise, ui_Load_text_loading, ui_Main_btm_story,
-        ui_Main_btn_again, ui_Main_btn_appraise, ui_Main_btn_approve,
-        ui_Main_btn_back, ui_Main_btn_brain, ui_Main_btn_close,
-        ui_Main_btn_feedback, ui_Main_btn_free, ui_Main_btn_hint,
-        ui_Main_btn_leave, ui_Main_btn_next, ui_Main_btn_pass,
-        ui_Main_btn_refuse, ui_Main_btn_setting, ui_Main_btn_stage,
-        ui_Main_btn_start, ui_Main_btn_store, ui_Main_btn_tip,
-        ui_Main_btn_urge, ui_Main_des_ad, ui_Main_des_pass,
-        ui_Setting_btn_language, ui_Setting_btn_off, ui_Setting_btn_on,
-        ui_Setting_text_edition, ui_Setting_text_music, ui_Setting_text_sound,
-        ui_Setting_text_style, ui_Setting_text_vibrate, ui_Setting_tittle_setting,
-        ui_Stage_text_approve, ui_Stage_text_coming, ui_Stage_text_thank,
-        ui_Stage_tittle_chapter,
+        ui_Finish_des_allwin,  ui_Finish_des_lose1,   ui_Finish_des_lose2,     ui_Finish_des_lose3,
+        ui_Finish_des_lose4,   ui_Finish_des_lose5,   ui_Finish_des_lose6,     ui_Finish_des_lose7,
+        ui_Finish_des_lose8,   ui_Finish_des_lose9,   ui_Finish_des_lose10,    ui_Finish_des_lose11,
+        ui_Finish_des_win,     ui_Finish_title_lose,  ui_Finish_title_win,     ui_Game_des_appraise,
+        ui_Load_text_loading,  ui_Main_btm_story,     ui_Main_btn_again,       ui_Main_btn_appraise,
+        ui_Main_btn_approve,   ui_Main_btn_back,      ui_Main_btn_brain,       ui_Main_btn_close,
+        ui_Main_btn_feedback,  ui_Main_btn_free,      ui_Main_btn_hint,        ui_Main_btn_leave,
+        ui_Main_btn_next,      ui_Main_btn_pass,      ui_Main_btn_refuse,      ui_Main_btn_setting,
+        ui_Main_btn_stage,     ui_Main_btn_start,     ui_Main_btn_store,       ui_Main_btn_tip,
+        ui_Main_btn_urge,      ui_Main_des_ad,        ui_Main_des_pass,        ui_Setting_btn_language,
+        ui_Setting_btn_off,    ui_Setting_btn_on,     ui_Setting_text_edition, ui_Setting_text_music,
+        ui_Setting_text_sound, ui_Setting_text_style, ui_Setting_text_vibrate, ui_Setting_tittle_setting,
+        ui_Stage_text_approve, ui_Stage_text_coming,  ui_Stage_text_thank,     ui_Stage_tittle_chapter,
     };
 };
 

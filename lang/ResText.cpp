@@ -54,7 +54,7 @@ void ResText::Refresh() {
     label->SetText(LangTextManager::GetText(ResName));
     const bool paragraph = label->horizontalOverflow == Engine::HorizontalOverflow::Wrap;
     label->alignment = paragraph && Lang::IsRightToLeft(Config::BuildConfig::_curLanguage) ? Mirrored(templateAlignment_)
-                                                                                          : templateAlignment_;
+                                                                                           : templateAlignment_;
 }
 
 }  // namespace Torvane::Res

@@ -41,8 +41,8 @@ void RegisterScreens() {
     // The home page is simply where the game starts.
     ScreenCatalog::Add("home", {"", [] {}});
     ScreenCatalog::Add("levels", {"", [] {
-                           if (MainUI* ui = MainUI::Current()) ui->OnClickShowLevels();
-                       }});
+                                      if (MainUI* ui = MainUI::Current()) ui->OnClickShowLevels();
+                                  }});
     ScreenCatalog::Add("settings", {"", [] { SettingPage::Open(UIManager::GetHomeTopLayer()); }});
     ScreenCatalog::Add("rate", {"", [] { RatePage::Open(UIManager::GetHomeTopLayer()); }});
     ScreenCatalog::Add("reminder", {"", [] { ReminderPage::Open(UIManager::GetHomeTopLayer()); }});
@@ -68,7 +68,8 @@ void RegisterScreens() {
                                        }});
     ScreenCatalog::Add("plot", {"brain:@003", [] { OpenPlot(Bean::EventType::Talk, Bean::Direction::Left); }});
     ScreenCatalog::Add("plot-right", {"brain:@003", [] { OpenPlot(Bean::EventType::Talk, Bean::Direction::Right); }});
-    ScreenCatalog::Add("plot-introduce", {"brain:@003", [] { OpenPlot(Bean::EventType::Introduce, Bean::Direction::Left); }});
+    ScreenCatalog::Add("plot-introduce",
+                       {"brain:@003", [] { OpenPlot(Bean::EventType::Introduce, Bean::Direction::Left); }});
 }
 
 }  // namespace Torvane::HomeUI

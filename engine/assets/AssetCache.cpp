@@ -7,9 +7,7 @@ std::shared_ptr<const void> AssetCache::Find(const AssetCacheKey& key) const {
     return it == entries_.end() ? nullptr : it->second.asset;
 }
 
-void AssetCache::Put(const AssetCacheKey& key, std::shared_ptr<const void> asset) {
-    entries_[key].asset = std::move(asset);
-}
+void AssetCache::Put(const AssetCacheKey& key, std::shared_ptr<const void> asset) { entries_[key].asset = std::move(asset); }
 
 void AssetCache::Hold(const std::vector<AssetCacheKey>& keys) {
     for (auto& k : keys)

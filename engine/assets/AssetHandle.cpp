@@ -2,9 +2,7 @@
 
 namespace Torvane::Engine {
 
-bool AssetHandle::IsValid() const {
-    return op_ && op_->status != AssetOperation::Status::Released && !cache_.expired();
-}
+bool AssetHandle::IsValid() const { return op_ && op_->status != AssetOperation::Status::Released && !cache_.expired(); }
 
 bool AssetHandle::IsDone() const {
     return op_ && (op_->status == AssetOperation::Status::Succeeded || op_->status == AssetOperation::Status::Failed);

@@ -13,8 +13,8 @@ namespace Torvane::Engine {
 struct AssetOperation {
     enum class Status { Loading, Succeeded, Failed, Released };
     Status status = Status::Loading;
-    std::exception_ptr error;               // a LoadError, once failed
-    std::vector<AssetCacheKey> held;        // cache entries this load holds once it succeeded
+    std::exception_ptr error;         // a LoadError, once failed
+    std::vector<AssetCacheKey> held;  // cache entries this load holds once it succeeded
 };
 
 class AssetHandle {

@@ -24,8 +24,7 @@ std::string KindName(AssetKind kind) {
 }
 }  // namespace
 
-AssetStore::AssetStore(Options options)
-    : content_(std::move(options.contentDir)), waitForLoads_(options.waitForLoads) {
+AssetStore::AssetStore(Options options) : content_(std::move(options.contentDir)), waitForLoads_(options.waitForLoads) {
     worker_ = std::thread([this] { WorkerLoop(); });
 }
 
@@ -41,7 +40,8 @@ AssetStore::~AssetStore() {
 
 AssetStore& AssetStore::Install(Engine& engine, Options options) {
     AssetStore* store = engine.SetService(std::make_unique<AssetStore>(std::move(options)));
-    engine.AddStageHook(Stage::PlatformEvents, [store] { store->DeliverCompleted(); }, kDeliveryOrder);
+    engine.AddStageHook(
+        Stage::PlatformEvents, [store] { store->DeliverCompleted(); }, kDeliveryOrder);
     return *store;
 }
 
@@ -59,8 +59,9 @@ AssetHandle AssetStore::Start(std::vector<Request> requests,
     op.startedFrame = frame_;
     op.done = std::move(done);
     op.failed = std::move(failed);
-    bool allCached = std::all_of(requests.begin(), requests.end(),
-                                 [this](const Request& r) { return cache_->Find({r.type, r.key}) != nullptr; });
+    bool allCached = std::all_of(requests.begin(), requests.end(), [this](const Request& r) {
+        return cache_->Find({r.type, r.key}) != nullptr;
+    });
     op.job = std::make_shared<Job>();
     op.job->requests = std::move(requests);
     if (allCached) {
@@ -167,7 +168,8 @@ void AssetStore::Process(Job& job) const {
 std::shared_ptr<const TemplateAsset> AssetStore::BuildTemplate(const std::string& key,
                                                                std::map<std::string, ParsedDoc>& docs,
                                                                std::vector<std::string>& stack) {
-    if (auto cached = cache_->Find({typeid(TemplateAsset), key})) return std::static_pointer_cast<const TemplateAsset>(cached);
+    if (auto cached = cache_->Find({typeid(TemplateAsset), key}))
+        return std::static_pointer_cast<const TemplateAsset>(cached);
     if (std::find(stack.begin(), stack.end(), key) != stack.end()) {
         std::string chain;
         for (auto& k : stack) chain += "\"" + k + "\" -> ";
@@ -183,10 +185,9 @@ std::shared_ptr<const TemplateAsset> AssetStore::BuildTemplate(const std::string
     std::unique_ptr<Node> root;
     try {
         std::string rootName = std::filesystem::path(key).stem().string();
-        root = TemplateBuilder::Build(doc.json, rootName.empty() ? key : rootName,
-                                      [&](const std::string& nestedKey) -> const Node& {
-                                          return BuildTemplate(nestedKey, docs, stack)->Root();
-                                      });
+        root = TemplateBuilder::Build(
+            doc.json, rootName.empty() ? key : rootName,
+            [&](const std::string& nestedKey) -> const Node& { return BuildTemplate(nestedKey, docs, stack)->Root(); });
     } catch (const LoadError& e) {
         stack.pop_back();
         throw AssetError::About(key, doc.file, doc.text, e);

@@ -68,11 +68,12 @@ public:
     // One asset.
     template <class T>
     AssetHandle Load(const std::string& key, Done<T> done, Failed failed = {}) {
-        return Start({MakeRequest<T>(key)},
-                     [done = std::move(done)](std::vector<std::shared_ptr<const void>>& assets) {
-                         if (done) done(std::static_pointer_cast<const T>(assets.front()));
-                     },
-                     std::move(failed));
+        return Start(
+            {MakeRequest<T>(key)},
+            [done = std::move(done)](std::vector<std::shared_ptr<const void>>& assets) {
+                if (done) done(std::static_pointer_cast<const T>(assets.front()));
+            },
+            std::move(failed));
     }
 
     // Every asset of `keys` (repeated keys once, in first-seen order), as one load: `done` gets
@@ -85,14 +86,15 @@ public:
             for (auto& r : requests) seen = seen || r.key == k;
             if (!seen) requests.push_back(MakeRequest<T>(k));
         }
-        return Start(std::move(requests),
-                     [done = std::move(done)](std::vector<std::shared_ptr<const void>>& assets) {
-                         std::vector<AssetPtr<T>> out;
-                         out.reserve(assets.size());
-                         for (auto& a : assets) out.push_back(std::static_pointer_cast<const T>(a));
-                         if (done) done(std::move(out));
-                     },
-                     std::move(failed));
+        return Start(
+            std::move(requests),
+            [done = std::move(done)](std::vector<std::shared_ptr<const void>>& assets) {
+                std::vector<AssetPtr<T>> out;
+                out.reserve(assets.size());
+                for (auto& a : assets) out.push_back(std::static_pointer_cast<const T>(a));
+                if (done) done(std::move(out));
+            },
+            std::move(failed));
     }
 
     // Loads on the calling (main) thread at once, for tools, tests and the boot. Throws LoadError.

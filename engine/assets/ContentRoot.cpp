@@ -31,8 +31,7 @@ std::string ContentRoot::CheckKey(std::string_view key) {
 }
 
 fs::path ContentRoot::Resolve(std::string_view key) const {
-    if (std::string why = CheckKey(key); !why.empty())
-        throw LoadError("cannot load \"" + std::string(key) + "\": " + why);
+    if (std::string why = CheckKey(key); !why.empty()) throw LoadError("cannot load \"" + std::string(key) + "\": " + why);
     fs::path file = dir_ / fs::path(std::string(key));
     std::error_code ec;
     if (fs::exists(file, ec)) {

@@ -271,8 +271,7 @@ Json JsonReader::Parse(std::string_view text) {
             std::string token = what.substr(open + 1, close - open - 1);
             if (size_t at = text.find(token); !token.empty() && at != std::string_view::npos) {
                 TextPosition p = PositionOf(text, at);
-                throw LoadError("line " + std::to_string(p.line) + ", column " + std::to_string(p.column) + ": " +
-                                what);
+                throw LoadError("line " + std::to_string(p.line) + ", column " + std::to_string(p.column) + ": " + what);
             }
         }
         throw LoadError(what);

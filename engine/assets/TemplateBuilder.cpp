@@ -193,10 +193,10 @@ void ResolveReferences(Node& root, ReadContext& ctx) {
                 throw LoadError(r.where, "dangling reference: node '" + r.path + "' has no component '" + r.typeName + "'");
         }
         if (!r.assign(target, component))
-            throw LoadError(r.where, component ? "the component '" + r.typeName + "' on '" + r.path +
-                                                     "' is not of the kind this setting holds"
-                                               : "dangling reference: node '" + r.path +
-                                                     "' has no component of the kind this setting holds");
+            throw LoadError(
+                r.where, component
+                             ? "the component '" + r.typeName + "' on '" + r.path + "' is not of the kind this setting holds"
+                             : "dangling reference: node '" + r.path + "' has no component of the kind this setting holds");
     }
 }
 

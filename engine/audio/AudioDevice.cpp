@@ -117,9 +117,7 @@ void AudioDevice::ReleaseChannel(int channel) {
     used_[channel] = false;
 }
 
-int AudioDevice::ChannelsInUse() const {
-    return static_cast<int>(std::count(used_.begin(), used_.end(), true));
-}
+int AudioDevice::ChannelsInUse() const { return static_cast<int>(std::count(used_.begin(), used_.end(), true)); }
 
 Mix_Chunk* AudioDevice::ChunkFor(const AudioClipPtr& clip) {
     if (auto it = chunks_.find(clip->Id()); it != chunks_.end()) return it->second.chunk;

@@ -88,7 +88,8 @@ void AudioPlayback::Advance(double seconds) {
 void AudioPlayback::StartDevice() {
     if (!service_) return;
     AudioDevice& device = service_->Device();
-    if (channel_ < 0) channel_ = musicChannel_ ? (device.HasMixer() ? AudioDevice::kMusicChannel : -1) : device.AcquireChannel();
+    if (channel_ < 0)
+        channel_ = musicChannel_ ? (device.HasMixer() ? AudioDevice::kMusicChannel : -1) : device.AcquireChannel();
     if (channel_ < 0) return;
     device.Halt(channel_);
     device.Play(channel_, clip_, loop_, volume_);

@@ -41,7 +41,8 @@ void AudioSource::UnPause() { playback_.Resume(); }
 void AudioSource::Stop() { playback_.Stop(); }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
-    if (AudioService* service = AudioService::Current()) service->Effects().PlayOneShot(clip, playback_.Volume() * volumeScale);
+    if (AudioService* service = AudioService::Current())
+        service->Effects().PlayOneShot(clip, playback_.Volume() * volumeScale);
 }
 
 void AudioSource::Awake() {

@@ -25,7 +25,8 @@ void EffectPlayer::SetVolume(float volume) {
 }
 
 size_t EffectPlayer::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.playback->IsPlaying(); }));
+    return static_cast<size_t>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.playback->IsPlaying(); }));
 }
 
 void EffectPlayer::Prune() {

@@ -31,9 +31,7 @@ std::string ParamReader::Child(const std::string& parent, const std::string& key
     return parent.empty() ? key : parent + "." + key;
 }
 
-std::string ParamReader::Index(const std::string& parent, size_t i) {
-    return parent + "[" + std::to_string(i) + "]";
-}
+std::string ParamReader::Index(const std::string& parent, size_t i) { return parent + "[" + std::to_string(i) + "]"; }
 
 void ParamReader::ExpectObject(const Json& j, const std::string& field) const {
     if (!j.is_object()) Fail(field, std::string("expected an object, got ") + JsonTypeName(j));

@@ -29,7 +29,7 @@ struct SynthVoice {
     double sweep = 0;        // pitch change over the voice's whole length
     double vibratoRate = 0;  // Hz
     double vibratoDepth = 0;
-    double lowpass = 0;      // cut-off; 0 leaves the voice unfiltered
+    double lowpass = 0;  // cut-off; 0 leaves the voice unfiltered
     double gain = 1;
     double delay = 0;  // effects: start after this long
     SynthEnvelope envelope;

@@ -24,7 +24,7 @@ enum class Stage {
     FixedStep,       // once per fixed step, after FixedUpdate
     Tweens,
     Render,
-    EndOfFrame,      // after deferred destroys: storage flush, screenshots
+    EndOfFrame,  // after deferred destroys: storage flush, screenshots
     Count
 };
 
@@ -68,7 +68,10 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-    void RequestQuit(int exitCode) { quitRequested_ = true; exitCode_ = exitCode; }
+    void RequestQuit(int exitCode) {
+        quitRequested_ = true;
+        exitCode_ = exitCode;
+    }
     bool QuitRequested() const { return quitRequested_; }
     int ExitCode() const { return exitCode_; }
 

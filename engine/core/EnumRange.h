@@ -15,10 +15,10 @@ struct EnumRange {
 };
 
 // Declares the accepted values of `Type` as `First` to `Last`, its first and last enumerators.
-#define TORVANE_ENUM_RANGE(Type, First, Last)                       \
-    template <>                                                     \
-    struct Torvane::Engine::EnumRange<Type> {                       \
-        static constexpr bool kChecked = true;                      \
+#define TORVANE_ENUM_RANGE(Type, First, Last)                        \
+    template <>                                                      \
+    struct Torvane::Engine::EnumRange<Type> {                        \
+        static constexpr bool kChecked = true;                       \
         static constexpr int64_t kMin = static_cast<int64_t>(First); \
         static constexpr int64_t kMax = static_cast<int64_t>(Last);  \
     }

@@ -67,9 +67,7 @@ struct ReadContext {
 // Appends a key or index to the context's path for the life of the scope.
 class PathScope {
 public:
-    PathScope(ReadContext& ctx, const std::string& key) : ctx_(ctx), saved_(ctx.path.size()) {
-        ctx.path += "/" + key;
-    }
+    PathScope(ReadContext& ctx, const std::string& key) : ctx_(ctx), saved_(ctx.path.size()) { ctx.path += "/" + key; }
     PathScope(ReadContext& ctx, size_t index) : PathScope(ctx, std::to_string(index)) {}
     ~PathScope() { ctx_.path.resize(saved_); }
 
@@ -110,11 +108,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         ctx.Expect(j.is_number_integer() || j.is_number_unsigned(), "an integer", j);
         // A value the member cannot hold is an error, not a silent wrap.
-        bool fits = j.is_number_unsigned()
-                        ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
-                        : std::is_signed_v<T> ? j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
-                                                    j.get<int64_t>() <= static_cast<int64_t>(std::numeric_limits<T>::max())
-                                              : j.get<int64_t>() >= 0;
+        bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                    : std::is_signed_v<T>  ? j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                                                j.get<int64_t>() <= static_cast<int64_t>(std::numeric_limits<T>::max())
+                                          : j.get<int64_t>() >= 0;
         if (!fits)
             ctx.Fail("the integer " + j.dump() + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) +
                      " to " + std::to_string(std::numeric_limits<T>::max()) + ")");
@@ -143,7 +140,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
         const bool holds = j.is_number_unsigned()
                                ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<U>::max())
                                : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<U>::min()) &&
-                                     (!std::is_signed_v<U> || j.get<int64_t>() <= static_cast<int64_t>(std::numeric_limits<U>::max()));
+                                     (!std::is_signed_v<U> ||
+                                      j.get<int64_t>() <= static_cast<int64_t>(std::numeric_limits<U>::max()));
         if (!holds) ctx.Fail("the enumeration value " + j.dump() + " is out of range");
         if constexpr (EnumRange<T>::kChecked) {
             const int64_t value = j.get<int64_t>();

@@ -34,7 +34,9 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) { Reset(object); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) { Reset(other.Get()); }
+    Ref(const Ref<U>& other) {
+        Reset(other.Get());
+    }
 
     void Reset(T* object = nullptr) {
         ptr_ = object;

@@ -101,7 +101,8 @@ void Scene::RunPendingStarts() {
 void Scene::RunFixedUpdate() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroying_) Guard::RunHook(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        if (c && c->started_ && c->enableCalled_ && !c->destroying_)
+            Guard::RunHook(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
 }
 
@@ -115,7 +116,8 @@ void Scene::RunUpdate() {
 void Scene::RunLateUpdate() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroying_) Guard::RunHook(c, "LateUpdate", [c] { c->LateUpdate(); });
+        if (c && c->started_ && c->enableCalled_ && !c->destroying_)
+            Guard::RunHook(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 }
 

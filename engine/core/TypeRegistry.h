@@ -32,7 +32,7 @@ struct FieldInfo {
     std::function<Json(const void* obj)> write;
     std::function<void(const void* src, void* dst)> copy;
     std::function<void(void* obj, const RemapTable&)> remap;  // null when the field holds no references
-    std::function<void(void* obj)> applyDefault;             // null when the initialiser is the default
+    std::function<void(void* obj)> applyDefault;              // null when the initialiser is the default
 };
 
 struct TypeInfo {
@@ -67,12 +67,8 @@ public:
         f.read = [cast, member](void* obj, const Json& j, ReadContext& ctx) {
             FieldCodec<M>::Read(j, cast(obj)->*member, ctx);
         };
-        f.write = [cast, member](const void* obj) {
-            return FieldCodec<M>::Write(cast(const_cast<void*>(obj))->*member);
-        };
-        f.copy = [cast, member](const void* src, void* dst) {
-            cast(dst)->*member = cast(const_cast<void*>(src))->*member;
-        };
+        f.write = [cast, member](const void* obj) { return FieldCodec<M>::Write(cast(const_cast<void*>(obj))->*member); };
+        f.copy = [cast, member](const void* src, void* dst) { cast(dst)->*member = cast(const_cast<void*>(src))->*member; };
         if constexpr (HasRemap<M>::value)
             f.remap = [cast, member](void* obj, const RemapTable& t) { FieldCodec<M>::Remap(cast(obj)->*member, t); };
         fields_.push_back(std::move(f));

@@ -73,9 +73,7 @@ bool ValidKey(KeyCode key) {
     return k > 0 && k < kKeyCount;
 }
 
-const KeyState* Key(KeyCode key) {
-    return ValidKey(key) ? &S().keys[static_cast<int>(key)] : nullptr;
-}
+const KeyState* Key(KeyCode key) { return ValidKey(key) ? &S().keys[static_cast<int>(key)] : nullptr; }
 
 float DeadZone(float v) {
     v = Clamp(v, -1.0f, 1.0f);
@@ -149,8 +147,7 @@ void UpdateShake(State& s, float dt) {
         return;
     }
     // A square wave: every reading is a strong one, first pushing toward +x.
-    float sign =
-        (static_cast<int>(std::floor(s.shakeElapsed * kShakeHz * 2.0f)) % 2 == 0) ? 1.0f : -1.0f;
+    float sign = (static_cast<int>(std::floor(s.shakeElapsed * kShakeHz * 2.0f)) % 2 == 0) ? 1.0f : -1.0f;
     s.shakeAccel = {sign * s.shakePeak, sign * s.shakePeak * 0.5f, 0.0f};
     s.shakeRate = {0.0f, 0.0f, sign * kShakeTurnRate};
     s.shakeElapsed += dt;
@@ -266,18 +263,10 @@ void Input::InjectKeyDown(KeyCode key, KeySource source) {
 void Input::InjectKeyUp(KeyCode key, KeySource source) {
     if (ValidKey(key)) S().keyEvents.push_back({key, source, false});
 }
-void Input::InjectFingerDown(int fingerId, Vec2 p) {
-    S().touches.Queue(TouchTracker::EventKind::Down, fingerId, p);
-}
-void Input::InjectFingerMove(int fingerId, Vec2 p) {
-    S().touches.Queue(TouchTracker::EventKind::Move, fingerId, p);
-}
-void Input::InjectFingerUp(int fingerId, Vec2 p) {
-    S().touches.Queue(TouchTracker::EventKind::Up, fingerId, p);
-}
-void Input::InjectFingerCancel(int fingerId) {
-    S().touches.Queue(TouchTracker::EventKind::Cancel, fingerId, {});
-}
+void Input::InjectFingerDown(int fingerId, Vec2 p) { S().touches.Queue(TouchTracker::EventKind::Down, fingerId, p); }
+void Input::InjectFingerMove(int fingerId, Vec2 p) { S().touches.Queue(TouchTracker::EventKind::Move, fingerId, p); }
+void Input::InjectFingerUp(int fingerId, Vec2 p) { S().touches.Queue(TouchTracker::EventKind::Up, fingerId, p); }
+void Input::InjectFingerCancel(int fingerId) { S().touches.Queue(TouchTracker::EventKind::Cancel, fingerId, {}); }
 void Input::InjectAxis(const std::string& name, float rawValue) {
     if (!std::isfinite(rawValue)) rawValue = 0;
     S().axisEvents.emplace_back(name, rawValue);

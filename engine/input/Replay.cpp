@@ -22,8 +22,7 @@ constexpr float kMaxG = 100.0f;         // accelerometer readings and shake stre
 // Reads one event object, expanding gestures into primitive events.
 class EventReader {
 public:
-    EventReader(std::vector<ReplayEvent>& out, int frameRate, ReadContext& ctx)
-        : out_(out), rate_(frameRate), ctx_(ctx) {}
+    EventReader(std::vector<ReplayEvent>& out, int frameRate, ReadContext& ctx) : out_(out), rate_(frameRate), ctx_(ctx) {}
 
     void Read(const Json& e) {
         ctx_.Expect(e.is_object(), "an event object", e);
@@ -157,7 +156,7 @@ private:
         Vec2 p;
         bool world;
         Point(p, world);
-        auto kind = action == "down" ? ReplayEvent::Kind::FingerDown
+        auto kind = action == "down"   ? ReplayEvent::Kind::FingerDown
                     : action == "move" ? ReplayEvent::Kind::FingerMove
                                        : ReplayEvent::Kind::FingerUp;
         FingerEvent(kind, start_, FingerId(), p, world);

@@ -20,15 +20,15 @@ struct ReplayEvent {
     // seconds have passed, which fails the replay).
     enum class Kind { KeyDown, KeyUp, FingerDown, FingerMove, FingerUp, Acceleration, Axis, Shake, TurnOver, WaitNode };
     Kind kind = Kind::KeyDown;
-    int frame = 0;       // frame index from the start of playback
+    int frame = 0;  // frame index from the start of playback
     KeyCode key = KeyCode::None;
     int finger = 0;
     bool world = false;  // `point` is in world units (else screen pixels, bottom-left origin)
     Vec2 point;
-    Vec3 vector;         // acceleration; a shake's peak in x
+    Vec3 vector;  // acceleration; a shake's peak in x
     std::string axis;
-    float value = 0;     // axis value; a shake's duration; a wait's timeout in frames
-    std::string node;    // a node path from the scene root: the finger goes to its centre
+    float value = 0;   // axis value; a shake's duration; a wait's timeout in frames
+    std::string node;  // a node path from the scene root: the finger goes to its centre
 };
 
 class ReplayScript {

@@ -50,8 +50,7 @@ InputWindowInfo InputWindowInfo::Of(SDL_Window* window) {
     if (!window) return info;
     SDL_GetWindowSize(window, &info.windowWidth, &info.windowHeight);
     SDL_GL_GetDrawableSize(window, &info.drawableWidth, &info.drawableHeight);
-    if (SDL_Renderer* r = SDL_GetRenderer(window))
-        SDL_GetRendererOutputSize(r, &info.drawableWidth, &info.drawableHeight);
+    if (SDL_Renderer* r = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(r, &info.drawableWidth, &info.drawableHeight);
     if (info.drawableWidth <= 0 || info.drawableHeight <= 0) {
         info.drawableWidth = info.windowWidth;
         info.drawableHeight = info.windowHeight;
@@ -89,8 +88,7 @@ void SdlInputBackend::OpenDevices() {
         if (SDL_InitSubSystem(sub) == 0)
             subsystems_ |= sub;
         else
-            Log::Warning(std::string("Input: no ") +
-                         (sub == SDL_INIT_SENSOR ? "sensors" : "game controllers") + ": " +
+            Log::Warning(std::string("Input: no ") + (sub == SDL_INIT_SENSOR ? "sensors" : "game controllers") + ": " +
                          SDL_GetError());
     }
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
@@ -139,8 +137,7 @@ KeyCode SdlInputBackend::KeyFromScancode(SDL_Scancode sc) {
 }
 
 Vec2 SdlInputBackend::WindowToScreen(int x, int y, const InputWindowInfo& w) {
-    if (w.windowWidth <= 0 || w.windowHeight <= 0)
-        return {static_cast<float>(x), static_cast<float>(-y)};
+    if (w.windowWidth <= 0 || w.windowHeight <= 0) return {static_cast<float>(x), static_cast<float>(-y)};
     float sx = static_cast<float>(w.drawableWidth) / static_cast<float>(w.windowWidth);
     float sy = static_cast<float>(w.drawableHeight) / static_cast<float>(w.windowHeight);
     // The top row of the window is the last pixel row from the bottom.
@@ -150,8 +147,7 @@ Vec2 SdlInputBackend::WindowToScreen(int x, int y, const InputWindowInfo& w) {
 void SdlInputBackend::HandleEvent(const SDL_Event& event, const InputWindowInfo& window) {
     if (!devicesOpened_ && SDL_WasInit(SDL_INIT_VIDEO)) OpenDevices();
     if (window.windowWidth > 0)
-        mouse_.SetPixelScale(static_cast<float>(window.drawableWidth) /
-                             static_cast<float>(window.windowWidth));
+        mouse_.SetPixelScale(static_cast<float>(window.drawableWidth) / static_cast<float>(window.windowWidth));
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event.key); break;
@@ -174,13 +170,11 @@ void SdlInputBackend::HandleEvent(const SDL_Event& event, const InputWindowInfo&
             break;
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
-            float notches = event.wheel.preciseY != 0 ? event.wheel.preciseY
-                                                      : static_cast<float>(event.wheel.y);
+            float notches = event.wheel.preciseY != 0 ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
             bool shift = keyboardHeld_[static_cast<int>(KeyCode::LeftShift)] ||
                          keyboardHeld_[static_cast<int>(KeyCode::RightShift)];
-            mouse_.Wheel(WindowToScreen(event.wheel.mouseX, event.wheel.mouseY, window), notches,
-                         shift);
+            mouse_.Wheel(WindowToScreen(event.wheel.mouseX, event.wheel.mouseY, window), notches, shift);
             break;
         }
         case SDL_FINGERDOWN:
@@ -190,12 +184,9 @@ void SdlInputBackend::HandleEvent(const SDL_Event& event, const InputWindowInfo&
         case SDL_CONTROLLERDEVICEREMOVED: RemovePad(event.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            HandlePadButton(event.cbutton.which, event.cbutton.button,
-                            event.type == SDL_CONTROLLERBUTTONDOWN);
+            HandlePadButton(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
-        case SDL_CONTROLLERAXISMOTION:
-            HandlePadAxis(event.caxis.which, event.caxis.axis, event.caxis.value);
-            break;
+        case SDL_CONTROLLERAXISMOTION: HandlePadAxis(event.caxis.which, event.caxis.axis, event.caxis.value); break;
         case SDL_SENSORUPDATE: HandleSensor(event.sensor); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
@@ -230,8 +221,7 @@ void SdlInputBackend::HandleKey(const SDL_KeyboardEvent& e) {
 void SdlInputBackend::HandleFinger(const SDL_TouchFingerEvent& e, const InputWindowInfo& w) {
     auto key = std::make_pair(e.touchId, e.fingerId);
     // Finger coordinates are 0..1 across the window, top-left origin.
-    Vec2 p{e.x * static_cast<float>(w.drawableWidth),
-           (1.0f - e.y) * static_cast<float>(w.drawableHeight)};
+    Vec2 p{e.x * static_cast<float>(w.drawableWidth), (1.0f - e.y) * static_cast<float>(w.drawableHeight)};
     auto it = touchFingers_.find(key);
     if (e.type == SDL_FINGERDOWN) {
         if (it != touchFingers_.end()) return;
@@ -252,8 +242,8 @@ void SdlInputBackend::HandleFinger(const SDL_TouchFingerEvent& e, const InputWin
 void SdlInputBackend::AddPad(int deviceIndex) {
     SDL_GameController* gc = SDL_GameControllerOpen(deviceIndex);
     if (!gc) {
-        Log::Warning(std::string("Input: cannot open game controller ") +
-                     std::to_string(deviceIndex) + ": " + SDL_GetError());
+        Log::Warning(std::string("Input: cannot open game controller ") + std::to_string(deviceIndex) + ": " +
+                     SDL_GetError());
         return;
     }
     SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));

@@ -7,9 +7,7 @@
 
 namespace Torvane::Engine {
 
-void TouchTracker::Queue(EventKind kind, int fingerId, Vec2 screenPos) {
-    queue_.push_back({kind, fingerId, screenPos});
-}
+void TouchTracker::Queue(EventKind kind, int fingerId, Vec2 screenPos) { queue_.push_back({kind, fingerId, screenPos}); }
 
 void TouchTracker::Reset() {
     queue_.clear();
@@ -31,8 +29,7 @@ bool TouchTracker::Apply(const Event& e) {
     switch (e.kind) {
         case EventKind::Down: {
             if (f) {
-                Log::Warning("Input: finger " + std::to_string(e.fingerId) +
-                             " went down while already down; ignored");
+                Log::Warning("Input: finger " + std::to_string(e.fingerId) + " went down while already down; ignored");
                 return true;
             }
             Finger nf;
@@ -47,8 +44,7 @@ bool TouchTracker::Apply(const Event& e) {
         }
         case EventKind::Move:
             if (!f) {
-                Log::Warning("Input: move of finger " + std::to_string(e.fingerId) +
-                             " that is not down; ignored");
+                Log::Warning("Input: move of finger " + std::to_string(e.fingerId) + " that is not down; ignored");
                 return true;
             }
             f->touch.position = e.pos;
@@ -56,8 +52,7 @@ bool TouchTracker::Apply(const Event& e) {
         case EventKind::Up:
         case EventKind::Cancel: {
             if (!f) {
-                Log::Warning("Input: release of finger " + std::to_string(e.fingerId) +
-                             " that is not down; ignored");
+                Log::Warning("Input: release of finger " + std::to_string(e.fingerId) + " that is not down; ignored");
                 return true;
             }
             TouchPhase end = e.kind == EventKind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
@@ -80,8 +75,7 @@ bool TouchTracker::Apply(const Event& e) {
 void TouchTracker::BeginFrame() {
     fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
                                   [](const Finger& f) {
-                                      return f.touch.phase == TouchPhase::Ended ||
-                                             f.touch.phase == TouchPhase::Canceled;
+                                      return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
                                   }),
                    fingers_.end());
     for (auto& f : fingers_) {
@@ -101,8 +95,7 @@ void TouchTracker::BeginFrame() {
     std::vector<int> deferredIds;
     for (const Event& e : events) {
         // Once one event of a finger waits, the later ones wait behind it to keep their order.
-        bool waiting =
-            std::find(deferredIds.begin(), deferredIds.end(), e.fingerId) != deferredIds.end();
+        bool waiting = std::find(deferredIds.begin(), deferredIds.end(), e.fingerId) != deferredIds.end();
         if (waiting || !Apply(e)) {
             if (!waiting) deferredIds.push_back(e.fingerId);
             queue_.push_back(e);
@@ -117,8 +110,7 @@ void TouchTracker::BeginFrame() {
             t.deltaPosition = {};
         } else {
             t.deltaPosition = t.position - f.lastFramePos;
-            if (!f.closed)
-                t.phase = t.deltaPosition == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
+            if (!f.closed) t.phase = t.deltaPosition == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
         }
         touches_.push_back(t);
     }

@@ -87,10 +87,10 @@ private:
     // Run-time state, owned by the world.
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* attached_ = nullptr;
-    b2Body* ownBody_ = nullptr;       // the hidden static body, when there is no Rigidbody2D
+    b2Body* ownBody_ = nullptr;  // the hidden static body, when there is no Rigidbody2D
     std::vector<b2Fixture*> fixtures_;
-    Affine2 builtToBody_{};          // transform the fixtures were built with
-    uint64_t checkedVersion_ = 0;     // node transform version last looked at
+    Affine2 builtToBody_{};        // transform the fixtures were built with
+    uint64_t checkedVersion_ = 0;  // node transform version last looked at
     int builtLayer_ = 0;
     uint64_t serial_ = 0;
     bool badShapeLogged_ = false;

@@ -5,8 +5,8 @@
 namespace Torvane::Engine {
 
 struct ContactFilter2D {
-    bool useTriggers = false;    // false: trigger colliders are skipped
-    bool useLayerMask = false;   // false: every layer
+    bool useTriggers = false;   // false: trigger colliders are skipped
+    bool useLayerMask = false;  // false: every layer
     uint32_t layerMask = 0xFFFFFFFFu;
 
     ContactFilter2D& SetLayerMask(uint32_t mask) {

@@ -24,8 +24,7 @@ bool EdgeCollider2D::BuildShapes(const Affine2& toBody, ShapeList& out) const {
         Vec2 q = toBody.Apply(p + Offset());
         if (!ShapeGeometry::IsFinite(q)) return false;
         // Box2D cannot take a segment shorter than its slop.
-        if (!pts.empty() && (Vec2{q.x - pts.back().x, q.y - pts.back().y}).Length() < ShapeGeometry::kWeldDistance)
-            continue;
+        if (!pts.empty() && (Vec2{q.x - pts.back().x, q.y - pts.back().y}).Length() < ShapeGeometry::kWeldDistance) continue;
         pts.push_back({q.x, q.y});
     }
     if (pts.size() < 2) return false;

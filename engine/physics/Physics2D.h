@@ -58,8 +58,8 @@ public:
     // Fills `results` with the hits nearest first (one per collider), up to its size, and
     // returns their number. `distance` is in world units (infinite: as far as the world goes).
     // A zero or non-finite direction, or a non-finite origin, logs and finds nothing.
-    static int Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
-                       std::span<RaycastHit2D> results, bool queryTriggers = true);
+    static int Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, std::span<RaycastHit2D> results,
+                       bool queryTriggers = true);
     static int Raycast(Vec2 origin, Vec2 direction, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
                        float distance = kInfinity);
     // The nearest hit (false when nothing is hit).

@@ -19,7 +19,9 @@ namespace Torvane::Engine {
 
 namespace {
 
-Collider2D* ColliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
+Collider2D* ColliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
 
 int SafeLayer(int layer) { return (layer >= 0 && layer < 32) ? layer : 0; }
 
@@ -182,8 +184,7 @@ void PhysicsWorld::PushTransforms() {
         }
         if (c.ownBody_) {
             Frame f = FrameOf(*n);
-            if (Finite(f.position) && std::isfinite(f.angle))
-                c.ownBody_->SetTransform(ToB2(f.position), f.angle);
+            if (Finite(f.position) && std::isfinite(f.angle)) c.ownBody_->SetTransform(ToB2(f.position), f.angle);
         }
     }
 
@@ -268,7 +269,8 @@ void PhysicsWorld::PullTransforms() {
         if (i > 0 && bodies_[i - 1]->depth_ < d) sorted = false;
     }
     if (!sorted)
-        std::stable_sort(bodies_.begin(), bodies_.end(), [](Rigidbody2D* x, Rigidbody2D* y) { return x->depth_ > y->depth_; });
+        std::stable_sort(bodies_.begin(), bodies_.end(),
+                         [](Rigidbody2D* x, Rigidbody2D* y) { return x->depth_ > y->depth_; });
 
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
@@ -282,8 +284,14 @@ void PhysicsWorld::PullTransforms() {
         int freeze = rb->constraints_ & kFreezePosition;
         if (freeze) {
             b2Vec2 p = body->GetPosition(), v = body->GetLinearVelocity();
-            if (freeze & kFreezePositionX) { p.x = rb->frozenPosition_.x; v.x = 0; }
-            if (freeze & kFreezePositionY) { p.y = rb->frozenPosition_.y; v.y = 0; }
+            if (freeze & kFreezePositionX) {
+                p.x = rb->frozenPosition_.x;
+                v.x = 0;
+            }
+            if (freeze & kFreezePositionY) {
+                p.y = rb->frozenPosition_.y;
+                v.y = 0;
+            }
             if (p != body->GetPosition()) body->SetTransform(p, body->GetAngle());
             body->SetLinearVelocity(v);
         }
@@ -351,8 +359,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     def.position = ToB2(f.position);
     def.angle = f.angle;
     if (Finite(rb.velocity_)) def.linearVelocity = ToB2(rb.velocity_);
-    if (std::isfinite(rb.angularVelocity_) && !rb.FreezeRotation())
-        def.angularVelocity = rb.angularVelocity_ * kDeg2Rad;
+    if (std::isfinite(rb.angularVelocity_) && !rb.FreezeRotation()) def.angularVelocity = rb.angularVelocity_ * kDeg2Rad;
     def.linearDamping = std::max(0.0f, rb.drag_);
     def.angularDamping = std::max(0.0f, rb.angularDrag_);
     def.gravityScale = std::isfinite(rb.gravityScale_) ? rb.gravityScale_ : 1.0f;
@@ -478,9 +485,8 @@ void PhysicsWorld::Attach(Collider2D& c) {
     }
     Affine2 toBody = ToBody(*n, *bodyNode);
     ShapeList shapes;
-    bool ok = std::isfinite(toBody.a) && std::isfinite(toBody.b) && std::isfinite(toBody.c) &&
-              std::isfinite(toBody.d) && std::isfinite(toBody.tx) && std::isfinite(toBody.ty) &&
-              c.BuildShapes(toBody, shapes) && !shapes.empty();
+    bool ok = std::isfinite(toBody.a) && std::isfinite(toBody.b) && std::isfinite(toBody.c) && std::isfinite(toBody.d) &&
+              std::isfinite(toBody.tx) && std::isfinite(toBody.ty) && c.BuildShapes(toBody, shapes) && !shapes.empty();
     c.builtToBody_ = toBody;
     if (!ok) {
         if (!c.badShapeLogged_)
@@ -709,11 +715,12 @@ void PhysicsWorld::OnPreSolve(b2Contact* contact) {
     b2Fixture* of = platformIsA ? contact->GetFixtureB() : contact->GetFixtureA();
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
-    Vec2 normal = ToVec(wm.normal);  // A -> B
+    Vec2 normal = ToVec(wm.normal);      // A -> B
     if (!platformIsA) normal = -normal;  // platform -> other
     Vec2 up = platform->GetNode()->TransformDirection({0, 1});
     b2Vec2 at = contact->GetManifold()->pointCount > 0 ? wm.points[0] : of->GetBody()->GetWorldCenter();
-    Vec2 rel = ToVec(of->GetBody()->GetLinearVelocityFromWorldPoint(at) - pf->GetBody()->GetLinearVelocityFromWorldPoint(at));
+    Vec2 rel = ToVec(of->GetBody()->GetLinearVelocityFromWorldPoint(at) -
+                     pf->GetBody()->GetLinearVelocityFromWorldPoint(at));
     bool lands = Vec2::Dot(normal, up) > 0.5f && Vec2::Dot(rel, up) <= 0.5f;
     if (!lands) {
         pair.passing = true;
@@ -819,8 +826,10 @@ void PhysicsWorld::DeliverStays() {
             Collision2D forA, forB;
             FillCollision(forA, *a, *b, e.points, e.pointCount, false, e.velocityA, e.velocityB);
             FillCollision(forB, *b, *a, e.points, e.pointCount, true, e.velocityB, e.velocityA);
-            ForReceivers(*a, [&](Component* c) { Guard::RunHook(c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(forA); }); });
-            ForReceivers(*b, [&](Component* c) { Guard::RunHook(c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(forB); }); });
+            ForReceivers(*a,
+                         [&](Component* c) { Guard::RunHook(c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(forA); }); });
+            ForReceivers(*b,
+                         [&](Component* c) { Guard::RunHook(c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(forB); }); });
         }
         // Exits sent by hooks above go out in order, before the next pair's stay.
         for (size_t k = 0; k < events_.size(); ++k) {
@@ -1029,7 +1038,8 @@ int PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, const C
         return 0;
     }
     b2PolygonShape box;
-    box.SetAsBox(std::max(size.x * 0.5f, ShapeGeometry::kWeldDistance), std::max(size.y * 0.5f, ShapeGeometry::kWeldDistance));
+    box.SetAsBox(std::max(size.x * 0.5f, ShapeGeometry::kWeldDistance),
+                 std::max(size.y * 0.5f, ShapeGeometry::kWeldDistance));
     box.m_radius = 0;
     b2Transform xf(ToB2(center), b2Rot(angleDegrees * kDeg2Rad));
     b2AABB aabb;
@@ -1041,8 +1051,7 @@ int PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, const C
     return static_cast<int>(n);
 }
 
-int PhysicsWorld::OverlapCircle(Vec2 center, float radius, const ContactFilter2D& filter,
-                                std::span<Collider2D*> results) {
+int PhysicsWorld::OverlapCircle(Vec2 center, float radius, const ContactFilter2D& filter, std::span<Collider2D*> results) {
     if (results.empty()) return 0;
     if (!Finite(center) || !std::isfinite(radius) || radius <= 0) {
         Log::Error("Physics2D.OverlapCircle: centre and radius must be finite and the radius positive; nothing found");

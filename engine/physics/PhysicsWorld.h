@@ -76,8 +76,7 @@ public:
     bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const;
 
     // --- Queries (see Physics2D for the documented forms) ---
-    int Raycast(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
-                std::span<RaycastHit2D> results);
+    int Raycast(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter, std::span<RaycastHit2D> results);
     int OverlapPoint(Vec2 point, const ContactFilter2D& filter, std::span<Collider2D*> results);
     int OverlapBox(Vec2 center, Vec2 size, float angleDegrees, const ContactFilter2D& filter,
                    std::span<Collider2D*> results);
@@ -146,8 +145,8 @@ private:
     void DestroyJoint(FixedJoint2D& j);
     void DeliverStays();
     void Deliver(const Event& e);
-    void FillCollision(Collision2D& out, Collider2D& own, Collider2D& other, const ContactPoint2D* points,
-                       int count, bool flip, Vec2 ownVelocity, Vec2 otherVelocity) const;
+    void FillCollision(Collision2D& out, Collider2D& own, Collider2D& other, const ContactPoint2D* points, int count,
+                       bool flip, Vec2 ownVelocity, Vec2 otherVelocity) const;
     void FillFromContact(Event& e, b2Contact* contact, bool swapped) const;
 
     std::unique_ptr<b2World> world_;

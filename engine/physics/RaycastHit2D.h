@@ -9,10 +9,10 @@ class Collider2D;
 class Rigidbody2D;
 
 struct RaycastHit2D {
-    Vec2 point{};             // world units
-    Vec2 normal{};            // unit surface normal at the point, pointing out of the collider
-    float distance = 0;       // from the ray's origin to the point, world units
-    float fraction = 0;       // distance / the ray's length
+    Vec2 point{};        // world units
+    Vec2 normal{};       // unit surface normal at the point, pointing out of the collider
+    float distance = 0;  // from the ray's origin to the point, world units
+    float fraction = 0;  // distance / the ray's length
     Collider2D* collider = nullptr;
     Rigidbody2D* rigidbody = nullptr;  // the body the collider belongs to, null for a bodiless one
 

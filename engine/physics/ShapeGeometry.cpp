@@ -84,8 +84,8 @@ std::vector<Vec2> Join(const std::vector<Vec2>& p, size_t pi, const std::vector<
     // p: ... p[pi] p[pi+1] ...; q has q[qi] == p[pi+1], q[qi+1] == p[pi].
     std::vector<Vec2> out;
     size_t n = p.size(), m = q.size();
-    for (size_t k = 0; k < n; ++k) out.push_back(p[(pi + 1 + k) % n]);  // from p[pi+1] round to p[pi]
-    out.pop_back();                                                    // p[pi] comes back from q
+    for (size_t k = 0; k < n; ++k) out.push_back(p[(pi + 1 + k) % n]);      // from p[pi+1] round to p[pi]
+    out.pop_back();                                                         // p[pi] comes back from q
     for (size_t k = 0; k + 1 < m; ++k) out.push_back(q[(qi + 1 + k) % m]);  // q[qi+1] (= p[pi]) .. q[qi-1]
     return out;
 }

@@ -20,13 +20,13 @@ class Scene;
 
 class Camera : public Component {
 public:
-    float orthographicSize = 5.0f;                  // world units
+    float orthographicSize = 5.0f;  // world units
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
-    bool clearBackground = true;                    // false: draws over the cameras before it
-    int depth = 0;                                  // lower draws first
-    uint32_t cullingMask = 0xFFFFFFFFu;             // bit n: nodes of layer n are drawn
-    Vec2 viewportPosition{0, 0};                    // 0..1 of the screen, bottom-left corner
-    Vec2 viewportSize{1, 1};                        // 0..1 of the screen
+    bool clearBackground = true;         // false: draws over the cameras before it
+    int depth = 0;                       // lower draws first
+    uint32_t cullingMask = 0xFFFFFFFFu;  // bit n: nodes of layer n are drawn
+    Vec2 viewportPosition{0, 0};         // 0..1 of the screen, bottom-left corner
+    Vec2 viewportSize{1, 1};             // 0..1 of the screen
 
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float size) { orthographicSize = size; }

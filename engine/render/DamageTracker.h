@@ -19,7 +19,7 @@ public:
     struct Batch {
         std::shared_ptr<const Image> image;  // kept until the next frame, so its address is not reused
         uint32_t version = 0;
-        SDL_Rect clip{0, 0, 0, 0};  // pixels; w <= 0: none
+        SDL_Rect clip{0, 0, 0, 0};    // pixels; w <= 0: none
         size_t first = 0, count = 0;  // triangles in Frame::vertices (three vertices each)
     };
     struct Frame {

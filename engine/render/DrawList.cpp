@@ -10,8 +10,7 @@ static bool SameClip(const float* a, const float* b) {
 }
 
 DrawBatch& DrawList::Batch(const std::shared_ptr<const Image>& image, const float* clip) {
-    if (!batches_.empty() && batches_.back().image == image && SameClip(batches_.back().clip, clip))
-        return batches_.back();
+    if (!batches_.empty() && batches_.back().image == image && SameClip(batches_.back().clip, clip)) return batches_.back();
     DrawBatch& b = batches_.emplace_back();
     b.image = image;
     if (clip) std::memcpy(b.clip, clip, sizeof b.clip);

@@ -22,13 +22,13 @@ struct Image {
 struct DrawVertex {
     Vec2 position;  // pixels, origin top-left, y down (the backend's space)
     Color color;
-    Vec2 uv;        // 0..1 into the batch's image; ignored without one
+    Vec2 uv;  // 0..1 into the batch's image; ignored without one
 };
 
 struct DrawBatch {
     std::shared_ptr<const Image> image;  // null: untextured
     std::vector<DrawVertex> vertices;
-    std::vector<int> indices;            // triangles
+    std::vector<int> indices;  // triangles
     // Clip rectangle in pixels (x, y, w, h); w <= 0 means no clipping.
     float clip[4] = {0, 0, 0, 0};
 };

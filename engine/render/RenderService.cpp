@@ -117,7 +117,8 @@ void RenderService::BuildDrawList(Scene& scene, DrawList& list) {
 
 void RenderService::DrawCamera(Scene&, Camera& camera, DrawList& list) {
     Camera::PixelRect r = camera.PixelViewport();
-    bool full = r.x <= 0 && r.y <= 0 && r.width >= static_cast<float>(list.width) && r.height >= static_cast<float>(list.height);
+    bool full = r.x <= 0 && r.y <= 0 && r.width >= static_cast<float>(list.width) &&
+                r.height >= static_cast<float>(list.height);
     // A camera that covers part of the screen clips its world to its viewport.
     float clip[4] = {r.x, static_cast<float>(list.height) - r.y - r.height, r.width, r.height};
     RenderContext ctx(list, camera, full ? nullptr : clip);

@@ -127,7 +127,8 @@ SDL_Texture* SdlListDrawer::TextureFor(const std::shared_ptr<const Image>& image
         if (stale || w != image->width || h != image->height) DestroyEntry(e);
     }
     if (!e.texture) {
-        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image->width,
+                                      image->height);
         if (!e.texture) {
             Log::Error(std::string("render: cannot create a texture: ") + SDL_GetError());
             textures_.erase(image.get());
@@ -148,7 +149,8 @@ SDL_Texture* SdlListDrawer::TintedTexture(const Image& image, CachedTexture& e, 
     if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return e.texture;
     if (e.tinted && SameColor(e.tint, tint) && e.tintedVersion == image.version) return e.tinted;
     if (!e.tinted) {
-        e.tinted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        e.tinted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width,
+                                     image.height);
         if (!e.tinted) return nullptr;
         SDL_SetTextureBlendMode(e.tinted, SDL_BLENDMODE_BLEND);
     }
@@ -202,9 +204,7 @@ bool SdlListDrawer::FillOpaqueTriangle(const SDL_Vertex* v) {
         px[k] = static_cast<int>(v[k].position.x) * 2;
         py[k] = static_cast<int>(v[k].position.y) * 2;
     }
-    auto cross = [&](int a, int b, int x, int y) {
-        return (px[b] - px[a]) * (y - py[a]) - (py[b] - py[a]) * (x - px[a]);
-    };
+    auto cross = [&](int a, int b, int x, int y) { return (px[b] - px[a]) * (y - py[a]) - (py[b] - py[a]) * (x - px[a]); };
     const int area = cross(0, 1, px[2], py[2]);
     if (area == 0) return true;  // SDL draws nothing either
     const bool clockwise = area > 0;
@@ -427,8 +427,8 @@ void SdlListDrawer::Draw(const DrawList& list, bool full) {
         DrawSoftware(list, full);
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, Channel(list.clearColor.r), Channel(list.clearColor.g),
-                               Channel(list.clearColor.b), 255);
+        SDL_SetRenderDrawColor(renderer_, Channel(list.clearColor.r), Channel(list.clearColor.g), Channel(list.clearColor.b),
+                               255);
         SDL_RenderClear(renderer_);
         for (const DrawBatch& b : list.Batches()) {
             if (b.indices.empty()) continue;
@@ -451,7 +451,8 @@ void SdlListDrawer::Draw(const DrawList& list, bool full) {
                 indices_.insert(indices_.end(), {a, c, d});
             }
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer_, texture, converted_.data(), nv, indices_.data(), static_cast<int>(indices_.size()));
+            SDL_RenderGeometry(renderer_, texture, converted_.data(), nv, indices_.data(),
+                               static_cast<int>(indices_.size()));
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
     }

@@ -91,7 +91,8 @@ private:
     std::vector<SDL_Vertex> vertices_;   // what is submitted (software: one run of triangles)
     std::vector<int> indices_;
     std::vector<int> sequence_;
-    std::vector<uint8_t> pairs_;  // per recorded triangle: 1 if it and the next make a rectangle  // 0, 1, 2, ...: the software runs' indices
+    std::vector<uint8_t>
+        pairs_;  // per recorded triangle: 1 if it and the next make a rectangle  // 0, 1, 2, ...: the software runs' indices
     std::vector<uint32_t> tintPixels_;
 };
 

@@ -20,16 +20,16 @@ enum class ShapeKind { Rect = 0, RoundRect = 1, Ellipse = 2, Polygon = 3, Path =
 
 struct ShapeDef {
     ShapeKind kind = ShapeKind::Rect;
-    Vec2 center{0, 0};        // rect, round rect, ellipse
-    Vec2 size{1, 1};          // full width and height
-    float rotation = 0;       // degrees, about `center`
-    float cornerRadius = 0;   // round rect
-    std::vector<Vec2> points; // polygon (closed) or path (open unless `closed`)
-    bool closed = false;      // path
+    Vec2 center{0, 0};          // rect, round rect, ellipse
+    Vec2 size{1, 1};            // full width and height
+    float rotation = 0;         // degrees, about `center`
+    float cornerRadius = 0;     // round rect
+    std::vector<Vec2> points;   // polygon (closed) or path (open unless `closed`)
+    bool closed = false;        // path
     float strokeWidth = 0.05f;  // path
     Color fill{1, 1, 1, 1};
     Color outline{0.24f, 0.16f, 0.12f, 1};
-    float outlineWidth = 0;   // 0: no outline
+    float outlineWidth = 0;  // 0: no outline
 
     static void Reflect(Reflector<ShapeDef>& r) {
         r.Field("kind", &ShapeDef::kind);

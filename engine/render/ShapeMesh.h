@@ -9,8 +9,8 @@ namespace Torvane::Engine {
 
 struct ShapeMesh {
     std::vector<Vec2> positions;
-    std::vector<Color> colors;  // one per position
-    std::vector<int> indices;   // triangles
+    std::vector<Color> colors;              // one per position
+    std::vector<int> indices;               // triangles
     Vec2 boundsMin{0, 0}, boundsMax{0, 0};  // of every vertex; both zero when empty
     Vec2 artMin{0, 0}, artMax{0, 0};        // of the art itself, without anti-aliasing fringes
     bool hasArt = false;

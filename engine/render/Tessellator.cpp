@@ -211,8 +211,7 @@ std::string Tessellator::AddShape(const ShapeDef& s, ShapeMesh& mesh, float feat
             GrowArt(mesh, firstVertex);
             return {};
         }
-        default:
-            return "unknown kind";
+        default: return "unknown kind";
     }
 
     for (Vec2& p : outline) p = place.Apply(p);
@@ -221,7 +220,8 @@ std::string Tessellator::AddShape(const ShapeDef& s, ShapeMesh& mesh, float feat
         if (!Triangulator::Triangulate(outline, tris)) return "cannot be filled (degenerate corners)";
         int base = static_cast<int>(mesh.positions.size());
         for (Vec2 p : outline) mesh.AddVertex(p, s.fill);
-        for (size_t i = 0; i + 2 < tris.size(); i += 3) mesh.AddTriangle(base + tris[i], base + tris[i + 1], base + tris[i + 2]);
+        for (size_t i = 0; i + 2 < tris.size(); i += 3)
+            mesh.AddTriangle(base + tris[i], base + tris[i + 1], base + tris[i + 2]);
     } else {
         FillConvex(mesh, outline, s.fill);
     }

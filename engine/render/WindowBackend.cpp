@@ -79,7 +79,8 @@ WindowBackend::~WindowBackend() {
 void WindowBackend::Attach(Engine& engine) {
     if (engine_ && pumpHook_) engine_->RemoveStageHook(pumpHook_);
     engine_ = &engine;
-    pumpHook_ = engine.AddStageHook(Stage::PlatformEvents, [this] { PumpEvents(); }, kPumpOrder);
+    pumpHook_ = engine.AddStageHook(
+        Stage::PlatformEvents, [this] { PumpEvents(); }, kPumpOrder);
 }
 
 void WindowBackend::TargetSize(int& width, int& height) const {

@@ -33,8 +33,8 @@ void SkeletonAnimation::Awake() {
     SkeletonCatalog* catalog = SkeletonCatalog::Current();
     auto data = catalog ? catalog->Find(skeletonKey_) : nullptr;
     if (!data) {
-        Log::Error("SkeletonAnimation on '" + (GetNode() ? GetNode()->Path() : std::string("?")) +
-                   "': no skeleton '" + skeletonKey_ + "'; nothing is drawn");
+        Log::Error("SkeletonAnimation on '" + (GetNode() ? GetNode()->Path() : std::string("?")) + "': no skeleton '" +
+                   skeletonKey_ + "'; nothing is drawn");
         return;
     }
     SetData(std::move(data));
@@ -61,9 +61,10 @@ bool SkeletonAnimation::SetAnimation(const std::string& name, bool loop) {
     clip_ = data_ ? data_->FindClip(name) : nullptr;
     loop_ = loop;
     if (!clip_) {
-        Log::Warning("SkeletonAnimation on '" + (GetNode() ? GetNode()->Path() : std::string("?")) + "': " +
-                     (data_ ? "skeleton '" + DataLabel() + "' has no clip '" + name + "'" : "no skeleton for clip '" + name + "'") +
-                     "; nothing plays");
+        Log::Warning(
+            "SkeletonAnimation on '" + (GetNode() ? GetNode()->Path() : std::string("?")) + "': " +
+            (data_ ? "skeleton '" + DataLabel() + "' has no clip '" + name + "'" : "no skeleton for clip '" + name + "'") +
+            "; nothing plays");
         return false;
     }
     return true;
@@ -92,8 +93,10 @@ void SkeletonAnimation::Advance(float seconds) {
     poseDirty_ = true;
     const float d = clip_->duration;
     if (!loop_) {
-        if (before < d && trackTime_ >= d) Notify(1);
-        else if (d <= 0 && loopsDone_ == 0) Notify(1);
+        if (before < d && trackTime_ >= d)
+            Notify(1);
+        else if (d <= 0 && loopsDone_ == 0)
+            Notify(1);
         return;
     }
     if (d <= 0) {
@@ -131,8 +134,8 @@ bool SkeletonAnimation::SetSkin(const std::string& name) {
     }
     const SkeletonData::Skin* skin = data_->FindSkin(name.empty() ? "default" : name);
     if (!skin) {
-        Log::Warning("SkeletonAnimation on '" + (GetNode() ? GetNode()->Path() : std::string("?")) +
-                     "': skeleton '" + DataLabel() + "' has no skin '" + name + "'");
+        Log::Warning("SkeletonAnimation on '" + (GetNode() ? GetNode()->Path() : std::string("?")) + "': skeleton '" +
+                     DataLabel() + "' has no skin '" + name + "'");
         return false;
     }
     skin_ = skin->name;

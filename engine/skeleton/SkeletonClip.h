@@ -14,8 +14,8 @@ template <class T>
 struct SkeletonKey {
     float time = 0;  // seconds from the clip's start
     T value{};
-    bool stepped = false;       // hold until the next key
-    Ease ease = Ease::Linear;   // curve towards the next key
+    bool stepped = false;      // hold until the next key
+    Ease ease = Ease::Linear;  // curve towards the next key
 };
 
 struct SkeletonBoneTimeline {

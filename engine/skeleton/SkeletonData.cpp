@@ -61,8 +61,8 @@ std::vector<SkeletonKey<T>> Keys(ReadContext& ctx, const std::vector<R>& records
 
 // One keyed timeline of a clip: its times checked against the clip, then its keys converted.
 template <class T, class R, class F>
-std::vector<SkeletonKey<T>> Timeline(ReadContext& ctx, const char* name, const std::vector<R>& records,
-                                     float duration, F value) {
+std::vector<SkeletonKey<T>> Timeline(ReadContext& ctx, const char* name, const std::vector<R>& records, float duration,
+                                     F value) {
     PathScope k(ctx, name);
     CheckTimes(ctx, records, duration);
     return Keys<T>(ctx, records, value);
@@ -130,8 +130,8 @@ private:
                 if (p >= 0 && newIndex[static_cast<size_t>(p)] < 0) continue;
                 const BoneRecord& r = records[i];
                 newIndex[i] = static_cast<int>(d_.bones_.size());
-                d_.bones_.push_back({r.name, p >= 0 ? newIndex[static_cast<size_t>(p)] : -1, r.x, r.y, r.rotation,
-                                     r.scaleX, r.scaleY, r.length});
+                d_.bones_.push_back({r.name, p >= 0 ? newIndex[static_cast<size_t>(p)] : -1, r.x, r.y, r.rotation, r.scaleX,
+                                     r.scaleY, r.length});
             }
         }
     }

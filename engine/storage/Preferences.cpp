@@ -30,7 +30,8 @@ Preferences::~Preferences() { Save(); }
 
 Preferences& Preferences::Install(Engine& engine, Options options) {
     Preferences* prefs = engine.SetService(std::make_unique<Preferences>(std::move(options)));
-    engine.AddStageHook(Stage::EndOfFrame, [prefs] { prefs->Flush(); }, kFlushOrder);
+    engine.AddStageHook(
+        Stage::EndOfFrame, [prefs] { prefs->Flush(); }, kFlushOrder);
     return *prefs;
 }
 
@@ -134,8 +135,8 @@ void Preferences::Load() {
     }
     values_ = std::move(r.values);
     if (!r.dropped.empty())
-        Log::Warning("preferences: left out values of " + file_.string() + " that are not 32-bit integers: " +
-                     DroppedList(r.dropped));
+        Log::Warning("preferences: left out values of " + file_.string() +
+                     " that are not 32-bit integers: " + DroppedList(r.dropped));
 }
 
 int32_t Preferences::GetInt(std::string_view key, int32_t defaultValue) const {

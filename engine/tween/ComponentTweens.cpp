@@ -49,8 +49,7 @@ Tween TweenAlpha(Graphic* g, float alpha, float seconds) {
 Tween TweenAlpha(OpacityGroup* group, float alpha, float seconds) {
     if (Missing(group, "opacity group alpha")) return {};
     return TweenFloat(
-        group, [group] { return group->Alpha(); }, [group](const float& a) { group->SetAlpha(a); }, alpha,
-        seconds);
+        group, [group] { return group->Alpha(); }, [group](const float& a) { group->SetAlpha(a); }, alpha, seconds);
 }
 
 Tween TweenOrthographicSize(Camera* camera, float size, float seconds) {

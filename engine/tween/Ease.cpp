@@ -14,8 +14,14 @@ constexpr float kBackInOut = kBack * 1.525f;
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
@@ -72,8 +78,7 @@ float EaseValue(Ease ease, float t) {
         // The exponential curves are shifted so that they meet 0 and 1 exactly at the ends.
         case Ease::InExpo: return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
         case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
-        case Ease::InOutExpo:
-            return InOut([](float x) { return x <= 0 ? 0.0f : std::pow(2.0f, 10 * x - 10); }, t);
+        case Ease::InOutExpo: return InOut([](float x) { return x <= 0 ? 0.0f : std::pow(2.0f, 10 * x - 10); }, t);
         case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
         case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc: return InOut([](float x) { return 1 - std::sqrt(1 - x * x); }, t);
@@ -81,9 +86,11 @@ float EaseValue(Ease ease, float t) {
         case Ease::OutElastic: return OutElastic(t);
         case Ease::InOutElastic: return InOut(InElastic, t);
         case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
-        case Ease::OutBack: { float u = t - 1; return 1 + u * u * ((kBack + 1) * u + kBack); }
-        case Ease::InOutBack:
-            return InOut([](float x) { return x * x * ((kBackInOut + 1) * x - kBackInOut); }, t);
+        case Ease::OutBack: {
+            float u = t - 1;
+            return 1 + u * u * ((kBack + 1) * u + kBack);
+        }
+        case Ease::InOutBack: return InOut([](float x) { return x * x * ((kBackInOut + 1) * x - kBackInOut); }, t);
         case Ease::InBounce: return 1 - OutBounce(1 - t);
         case Ease::OutBounce: return OutBounce(t);
         case Ease::InOutBounce: return InOut([](float x) { return 1 - OutBounce(1 - x); }, t);

@@ -27,11 +27,17 @@ public:
     static Sequence Create(const Object* target = nullptr);
 
     template <class H>
-    Sequence& Append(const TweenHandle<H>& tween) { return Add(kAppend, 0, tween.Core()); }
+    Sequence& Append(const TweenHandle<H>& tween) {
+        return Add(kAppend, 0, tween.Core());
+    }
     template <class H>
-    Sequence& Join(const TweenHandle<H>& tween) { return Add(kJoin, 0, tween.Core()); }
+    Sequence& Join(const TweenHandle<H>& tween) {
+        return Add(kJoin, 0, tween.Core());
+    }
     template <class H>
-    Sequence& Insert(float atSeconds, const TweenHandle<H>& tween) { return Add(kInsert, atSeconds, tween.Core()); }
+    Sequence& Insert(float atSeconds, const TweenHandle<H>& tween) {
+        return Add(kInsert, atSeconds, tween.Core());
+    }
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);

@@ -107,8 +107,10 @@ void SequenceTimeline::Advance(float from, float to, bool callbacks, bool includ
                     Guard::Run("tween sequence callback", cb);
                 }
             } else if (!it.tween->IsKilled()) {
-                if (!it.tween->TargetAlive()) it.tween->Kill();
-                else it.tween->Goto(to - it.start, callbacks);
+                if (!it.tween->TargetAlive())
+                    it.tween->Kill();
+                else
+                    it.tween->Goto(to - it.start, callbacks);
             }
             if (IsKilled()) return;
         }
@@ -123,8 +125,10 @@ void SequenceTimeline::Advance(float from, float to, bool callbacks, bool includ
                     Guard::Run("tween sequence callback", cb);
                 }
             } else if (!it.tween->IsKilled() && it.tween->IsBegun()) {
-                if (!it.tween->TargetAlive()) it.tween->Kill();
-                else it.tween->Goto(std::max(0.0f, to - it.start), callbacks);
+                if (!it.tween->TargetAlive())
+                    it.tween->Kill();
+                else
+                    it.tween->Goto(std::max(0.0f, to - it.start), callbacks);
             }
             if (IsKilled()) return;
         }
@@ -134,8 +138,7 @@ void SequenceTimeline::Advance(float from, float to, bool callbacks, bool includ
 void SequenceTimeline::Rewind() {
     for (size_t k = items_.size(); k-- > 0;) {
         Item& it = items_[k];
-        if (it.tween && it.tween->IsBegun() && !it.tween->IsKilled() && it.tween->TargetAlive())
-            it.tween->Goto(0, false);
+        if (it.tween && it.tween->IsBegun() && !it.tween->IsKilled() && it.tween->TargetAlive()) it.tween->Goto(0, false);
     }
 }
 

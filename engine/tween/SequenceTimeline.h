@@ -47,7 +47,7 @@ private:
     float Eased(float t) const;
 
     std::vector<Item> items_;  // by start time; equal starts keep the order they were added in
-    float minLength_ = 0;  // reached by intervals and callbacks
+    float minLength_ = 0;      // reached by intervals and callbacks
     float lastStart_ = 0;
 };
 

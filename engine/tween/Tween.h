@@ -71,17 +71,17 @@ public:
 };
 
 // Generic tweens of a value behind a getter and a setter, owned by `target` (may be null).
-Tween TweenFloat(const Object* target, std::function<float()> get, std::function<void(const float&)> set,
-                 float to, float seconds);
-Tween TweenVec2(const Object* target, std::function<Vec2()> get, std::function<void(const Vec2&)> set,
-                Vec2 to, float seconds);
-Tween TweenVec3(const Object* target, std::function<Vec3()> get, std::function<void(const Vec3&)> set,
-                Vec3 to, float seconds);
-Tween TweenColor(const Object* target, std::function<Color()> get, std::function<void(const Color&)> set,
-                 Color to, float seconds);
+Tween TweenFloat(const Object* target, std::function<float()> get, std::function<void(const float&)> set, float to,
+                 float seconds);
+Tween TweenVec2(const Object* target, std::function<Vec2()> get, std::function<void(const Vec2&)> set, Vec2 to,
+                float seconds);
+Tween TweenVec3(const Object* target, std::function<Vec3()> get, std::function<void(const Vec3&)> set, Vec3 to,
+                float seconds);
+Tween TweenColor(const Object* target, std::function<Color()> get, std::function<void(const Color&)> set, Color to,
+                 float seconds);
 // The alpha of a colour behind a getter and setter pair (fades); the other channels stay as the
 // getter reports them at each step.
-Tween TweenAlpha(const Object* target, std::function<Color()> get, std::function<void(const Color&)> set,
-                 float alpha, float seconds);
+Tween TweenAlpha(const Object* target, std::function<Color()> get, std::function<void(const Color&)> set, float alpha,
+                 float seconds);
 
 }  // namespace Torvane::Engine

@@ -7,9 +7,7 @@
 
 namespace Torvane::Engine {
 
-void Canvas::SetScreenSize(Vec2 pixels) {
-    screenSize_ = {std::max(1.0f, pixels.x), std::max(1.0f, pixels.y)};
-}
+void Canvas::SetScreenSize(Vec2 pixels) { screenSize_ = {std::max(1.0f, pixels.x), std::max(1.0f, pixels.y)}; }
 
 float Canvas::ScaleFactor() const {
     float rw = referenceResolution.x > 0 ? referenceResolution.x : 1920;

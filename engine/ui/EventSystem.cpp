@@ -156,7 +156,9 @@ void EventSystem::Press(PointerState& p, Node* hit) {
     e.rawPointerPress.Reset(hit);
     Node* drag = FindHandler<IDragHandler>(hit);
     e.pointerDrag.Reset(drag);
-    if (drag) Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+    if (drag)
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
 }
 
 bool EventSystem::HasPointerHandler(Node* n) {

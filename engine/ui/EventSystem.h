@@ -79,7 +79,8 @@ public:
         bool any = false;
         std::vector<H*> handlers;
         for (auto& c : node->Components())
-            if (auto* h = dynamic_cast<H*>(c.get()); h && c->IsActiveAndEnabled() && !c->IsDestroying()) handlers.push_back(h);
+            if (auto* h = dynamic_cast<H*>(c.get()); h && c->IsActiveAndEnabled() && !c->IsDestroying())
+                handlers.push_back(h);
         for (H* h : handlers) {
             any = true;
             Guard::Run("pointer event", [&] { f(*h); });

@@ -55,7 +55,8 @@ void CollectButtons(Node* node, const FocusScope& scope, std::vector<Button*>& o
 FocusNavigator* FocusNavigator::Install(Engine& engine) {
     FocusNavigator* nav = engine.SetService(std::make_unique<FocusNavigator>());
     // After the pointer: a tap in this frame wins over keyboard mode.
-    engine.AddStageHook(Stage::PointerEvents, [nav] { nav->Process(); }, 50);
+    engine.AddStageHook(
+        Stage::PointerEvents, [nav] { nav->Process(); }, 50);
     return nav;
 }
 
@@ -115,7 +116,10 @@ void FocusNavigator::Navigate(Move move) {
         ShowRing();
         return;
     }
-    Vec2 d = move == Move::Up ? Vec2{0, 1} : move == Move::Down ? Vec2{0, -1} : move == Move::Left ? Vec2{-1, 0} : Vec2{1, 0};
+    Vec2 d = move == Move::Up     ? Vec2{0, 1}
+             : move == Move::Down ? Vec2{0, -1}
+             : move == Move::Left ? Vec2{-1, 0}
+                                  : Vec2{1, 0};
     Vec2 from = CenterOf(cur);
     Node* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
@@ -138,7 +142,8 @@ void FocusNavigator::Submit() {
     if (!scope) return;
     Node* target = focused_.Get();
     auto buttons = Candidates(*scope);
-    bool valid = target && std::any_of(buttons.begin(), buttons.end(), [target](Button* b) { return b->GetNode() == target; });
+    bool valid = target &&
+                 std::any_of(buttons.begin(), buttons.end(), [target](Button* b) { return b->GetNode() == target; });
     if (!valid) target = StartNode(*scope);
     if (!target) target = scope->fallback.Get();
     if (!target) return;
@@ -172,8 +177,10 @@ void FocusNavigator::Process() {
         }
         Submit();
     }
-    if (active_ && focused_.Get()) ShowRing();
-    else HideRing();
+    if (active_ && focused_.Get())
+        ShowRing();
+    else
+        HideRing();
 }
 
 void FocusNavigator::ShowRing() {
@@ -224,8 +231,10 @@ void FocusNavigator::ScrollIntoView(Node* node) {
         float unit = content->Rect().height > 0 ? content->ScreenRect().height / content->Rect().height : 1;
         if (unit <= 0) return;
         float margin = 24 * unit, shift = 0;
-        if (ir.y + ir.height > vr.y + vr.height - margin) shift = (ir.y + ir.height) - (vr.y + vr.height - margin);
-        else if (ir.y < vr.y + margin) shift = ir.y - (vr.y + margin);
+        if (ir.y + ir.height > vr.y + vr.height - margin)
+            shift = (ir.y + ir.height) - (vr.y + vr.height - margin);
+        else if (ir.y < vr.y + margin)
+            shift = ir.y - (vr.y + margin);
         if (shift != 0) {
             sv->StopMovement();
             content->SetAnchoredPosition(content->anchoredPosition - Vec2{0, shift / unit});

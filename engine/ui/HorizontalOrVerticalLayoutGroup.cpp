@@ -34,7 +34,8 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ComputeSizes() const {
     float gaps = children.empty() ? 0 : spacing * static_cast<float>(children.size() - 1);
     float padMain = v ? padding.Vertical() : padding.Horizontal();
     float padCross = v ? padding.Horizontal() : padding.Vertical();
-    Vec2 pref = v ? Vec2{crossPref + padCross, mainPref + gaps + padMain} : Vec2{mainPref + gaps + padMain, crossPref + padCross};
+    Vec2 pref = v ? Vec2{crossPref + padCross, mainPref + gaps + padMain}
+                  : Vec2{mainPref + gaps + padMain, crossPref + padCross};
     Vec2 mn = v ? Vec2{crossMin + padCross, mainMin + gaps + padMain} : Vec2{mainMin + gaps + padMain, crossMin + padCross};
     out.preferred = pref;
     out.min = mn;

@@ -16,7 +16,8 @@ namespace Torvane::Engine {
 void HorizontalPager::Start() {
     scroll_ = GetNode()->GetComponent<ScrollView>();
     if (!scroll_ || !scroll_->Enabled() || !scroll_->content.Get()) {
-        Log::Warning("HorizontalPager on '" + GetNode()->Path() + "' needs an enabled ScrollView with content; pager disabled");
+        Log::Warning("HorizontalPager on '" + GetNode()->Path() +
+                     "' needs an enabled ScrollView with content; pager disabled");
         scroll_ = nullptr;
         SetEnabled(false);
         return;

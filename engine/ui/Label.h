@@ -31,7 +31,7 @@ public:
     float minSize = 20;
     float maxSize = 72;
     float lineSpacing = 1;
-    std::string language;       // hint for Han text; empty: the default language
+    std::string language;  // hint for Han text; empty: the default language
 
     static void Reflect(Reflector<Label>& r) {
         r.Base<Graphic>();

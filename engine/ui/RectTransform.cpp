@@ -71,7 +71,8 @@ void RectTransform::Apply() {
     Node* n = GetNode();
     if (!n) return;
     UiRect pr = ParentRect();
-    Vec2 ref{pr.x + pr.width * Lerp(anchorMin.x, anchorMax.x, pivot.x), pr.y + pr.height * Lerp(anchorMin.y, anchorMax.y, pivot.y)};
+    Vec2 ref{pr.x + pr.width * Lerp(anchorMin.x, anchorMax.x, pivot.x),
+             pr.y + pr.height * Lerp(anchorMin.y, anchorMax.y, pivot.y)};
     Vec2 local = ref + anchoredPosition;
     Vec3 lp = n->LocalPosition();
     if (lp.x != local.x || lp.y != local.y) n->SetLocalPosition({local, lp.z});

@@ -40,7 +40,11 @@ public:
     void SetSize(Vec2 size);
     void SetAnchoredPosition(Vec2 p);
     Vec2 AnchoredPosition() const;
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; Apply(); }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min;
+        anchorMax = max;
+        Apply();
+    }
     // Stretches over the whole parent with no margins.
     void Stretch();
 

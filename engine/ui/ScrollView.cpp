@@ -128,9 +128,8 @@ bool ScrollView::PassDragUp(PointerEventData& e) {
     Node* parent = EventSystem::FindHandler<IBeginDragHandler>(GetNode()->Parent());
     if (!parent) return false;
     e.pointerDrag.Reset(parent);
-    EventSystem::Execute<IInitializePotentialDragHandler>(parent, [&](IInitializePotentialDragHandler& h) {
-        h.OnInitializePotentialDrag(e);
-    });
+    EventSystem::Execute<IInitializePotentialDragHandler>(
+        parent, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
     EventSystem::Execute<IBeginDragHandler>(parent, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
     return true;
 }

@@ -30,7 +30,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;       // seconds to spring back
+    float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after one second
     bool interactable = true;
@@ -74,7 +74,10 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
     void LateUpdate() override;
-    void OnDisable() override { dragging_ = false; velocity_ = {}; }
+    void OnDisable() override {
+        dragging_ = false;
+        velocity_ = {};
+    }
 
 private:
     RectTransform* View() const;

@@ -15,14 +15,14 @@ namespace Torvane::Engine {
 
 struct TouchAxis {
     // --- Settings ---
-    std::string name;          // the engine input axis the stick's key simulation reads
-    bool enable = true;        // a disabled axis always reads 0
-    bool inverted = false;     // the value's sign is flipped (the direction events are not)
-    float deadValue = 0.1f;    // share of the radius that reads 0
-    float speed = 1;           // speed value per unit of value
-    float threshold = 0.5f;    // |value| that counts as a direction for the direction events
+    std::string name;        // the engine input axis the stick's key simulation reads
+    bool enable = true;      // a disabled axis always reads 0
+    bool inverted = false;   // the value's sign is flipped (the direction events are not)
+    float deadValue = 0.1f;  // share of the radius that reads 0
+    float speed = 1;         // speed value per unit of value
+    float threshold = 0.5f;  // |value| that counts as a direction for the direction events
     bool isInertia = false;
-    float inertia = 0.1f;      // seconds the value takes to cover most of a change (1 - 1/e)
+    float inertia = 0.1f;  // seconds the value takes to cover most of a change (1 - 1/e)
 
     static void Reflect(Reflector<TouchAxis>& r) {
         r.Field("name", &TouchAxis::name);
@@ -41,7 +41,10 @@ struct TouchAxis {
     // 0 none, +1 or -1: the side the axis crossed its threshold to, until it comes back to 0.
     int directionState = 0;
 
-    void InitAxis() { ResetAxis(); directionState = 0; }
+    void InitAxis() {
+        ResetAxis();
+        directionState = 0;
+    }
     // Takes the thumb's offset for this frame (`raw` -1..1) over `deltaSeconds`.
     void UpdateAxis(float raw, float deltaSeconds);
     // Back to rest at once.

@@ -28,8 +28,10 @@ void TouchButton::OnPointerUp(PointerEventData& e) {
 
 void TouchButton::UpdateControlState() {
     if (enableKeySimulation && key != KeyCode::None && activated && IsShown()) {
-        if (!pressed_ && Input::GetKeyDown(key)) Press(kKeyPointer);
-        else if (pressed_ && pointId == kKeyPointer && !Input::GetKey(key)) Release();
+        if (!pressed_ && Input::GetKeyDown(key))
+            Press(kKeyPointer);
+        else if (pressed_ && pointId == kKeyPointer && !Input::GetKey(key))
+            Release();
     }
     if (pressed_) onPressed.Invoke();
 }

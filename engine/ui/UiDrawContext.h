@@ -13,8 +13,8 @@ namespace Torvane::Engine {
 
 struct UiDrawContext {
     DrawList* list = nullptr;
-    Affine2 localToPixels;   // local canvas units -> pixels, top-left origin
-    float alpha = 1;         // product of the opacity groups above
+    Affine2 localToPixels;        // local canvas units -> pixels, top-left origin
+    float alpha = 1;              // product of the opacity groups above
     const float* clip = nullptr;  // x, y, w, h in pixels (top-left origin); null: none
     float canvasScale = 1;
 

@@ -19,8 +19,8 @@ public:
     float cornerRadius = 24;
     float outlineWidth = 0;
     Color outlineColor{0.24f, 0.16f, 0.12f, 1};
-    std::string sprite;     // a shape-set asset key (drawn over the panel), as sprite renderers use
-    ShapeSet shapes;        // inline art, used when `sprite` is empty
+    std::string sprite;  // a shape-set asset key (drawn over the panel), as sprite renderers use
+    ShapeSet shapes;     // inline art, used when `sprite` is empty
     Color artTint{1, 1, 1, 1};
     bool preserveAspect = true;
 

@@ -149,9 +149,9 @@ void UiMesh::AddRoundRect(const UiRect& r, float radius, Color fill, Color outli
         if (!round || ri <= 0.001f) {
             sink.Quad(ix0, iy0, ix1, iy1, fill);
         } else {
-            sink.Quad(ix0, iy0 + ri, ix1, iy1 - ri, fill);        // the middle band, edge to edge
-            sink.Quad(ix0 + ri, iy0, ix1 - ri, iy0 + ri, fill);   // between the bottom corners
-            sink.Quad(ix0 + ri, iy1 - ri, ix1 - ri, iy1, fill);   // between the top corners
+            sink.Quad(ix0, iy0 + ri, ix1, iy1 - ri, fill);       // the middle band, edge to edge
+            sink.Quad(ix0 + ri, iy0, ix1 - ri, iy0 + ri, fill);  // between the bottom corners
+            sink.Quad(ix0 + ri, iy1 - ri, ix1 - ri, iy1, fill);  // between the top corners
             for (const Corner& k : corners) {
                 int centre = sink.Point({k.at.x + k.in.x * R, k.at.y + k.in.y * R}, fill);
                 int prev = sink.Point(arc(k, ri, 0), fill);

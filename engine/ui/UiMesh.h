@@ -14,7 +14,11 @@ struct UiMesh {
     std::vector<Color> colors;
     std::vector<int> indices;
 
-    void Clear() { points.clear(); colors.clear(); indices.clear(); }
+    void Clear() {
+        points.clear();
+        colors.clear();
+        indices.clear();
+    }
     // A filled convex outline (a fan from its centroid), optionally ringed by an outline drawn
     // inside it with `outlineWidth`.
     void AddConvex(const std::vector<Vec2>& outline, Color fill, Color outlineColor, float outlineWidth);

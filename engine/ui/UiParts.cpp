@@ -44,13 +44,20 @@ void UiParts::Build(const Node& n) {
             if (!label) label = dynamic_cast<Label*>(c);
             continue;
         }
-        if (t == typeid(OpacityGroup)) groups.push_back(static_cast<OpacityGroup*>(c));
-        else if (t == typeid(Canvas)) canvas = canvas ? canvas : static_cast<Canvas*>(c);
-        else if (t == typeid(ContentSizeFitter)) fitter = fitter ? fitter : static_cast<ContentSizeFitter*>(c);
-        else if (t == typeid(RectMask)) mask = mask ? mask : static_cast<RectMask*>(c);
-        else if (t == typeid(LayoutElement)) element = element ? element : static_cast<LayoutElement*>(c);
-        else if (auto* lg = dynamic_cast<LayoutGroup*>(c)) group = group ? group : lg;
-        else if (auto* og = dynamic_cast<OpacityGroup*>(c)) groups.push_back(og);
+        if (t == typeid(OpacityGroup))
+            groups.push_back(static_cast<OpacityGroup*>(c));
+        else if (t == typeid(Canvas))
+            canvas = canvas ? canvas : static_cast<Canvas*>(c);
+        else if (t == typeid(ContentSizeFitter))
+            fitter = fitter ? fitter : static_cast<ContentSizeFitter*>(c);
+        else if (t == typeid(RectMask))
+            mask = mask ? mask : static_cast<RectMask*>(c);
+        else if (t == typeid(LayoutElement))
+            element = element ? element : static_cast<LayoutElement*>(c);
+        else if (auto* lg = dynamic_cast<LayoutGroup*>(c))
+            group = group ? group : lg;
+        else if (auto* og = dynamic_cast<OpacityGroup*>(c))
+            groups.push_back(og);
     }
 }
 

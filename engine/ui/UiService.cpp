@@ -96,15 +96,18 @@ UiService* UiService::Install(Engine& engine) {
     ui->SetScreenSizeSource([] { return Vec2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; });
     // Layout runs every frame, drawn or not: game code reads sizes and positions of the UI. The
     // renderer may be installed after the UI, so the overlay pass is added on the first frame.
-    engine.AddStageHook(Stage::Render, [ui] {
-        if (!ui->overlayAdded_)
-            if (RenderService* render = RenderService::Current()) {
-                render->AddOverlayPass([ui](DrawList& list) { ui->Draw(list); });
-                ui->overlayAdded_ = true;
-            }
-        ui->Refresh();
-        ui->laidOutFrame_ = Time::FrameCount();
-    }, kLayoutHookOrder);
+    engine.AddStageHook(
+        Stage::Render,
+        [ui] {
+            if (!ui->overlayAdded_)
+                if (RenderService* render = RenderService::Current()) {
+                    render->AddOverlayPass([ui](DrawList& list) { ui->Draw(list); });
+                    ui->overlayAdded_ = true;
+                }
+            ui->Refresh();
+            ui->laidOutFrame_ = Time::FrameCount();
+        },
+        kLayoutHookOrder);
     EventSystem::Install(engine);
     FocusNavigator::Install(engine);
     return ui;

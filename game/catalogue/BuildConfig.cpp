@@ -47,29 +47,31 @@ void BuildConfig::InitData(HomeUI::OnCallback onCallback) {
 }
 
 void BuildConfig::LoadListConfig(HomeUI::OnCallback onCallback) {
-    Util::LoadUtil::LoadRes<Asset::LevelConfigAsset>(PathConstant::MainListConfigB,
-                                                      [onCallback](std::shared_ptr<const Asset::LevelConfigAsset> asset) {
-                                                          const int32_t show = database::UIData::GetShowChapterId();
-                                                          for (const Bean::LevelListBean& c : asset->_list) {
-                                                              if (show != -1 && show != c._chapterId) continue;
-                                                              Chapter.push_back(c);
-                                                              ChapterMap[c._chapterId] = c;
-                                                          }
-                                                          if (onCallback) onCallback();
-                                                      },
-                                                      LogCatalogueFailure);
+    Util::LoadUtil::LoadRes<Asset::LevelConfigAsset>(
+        PathConstant::MainListConfigB,
+        [onCallback](std::shared_ptr<const Asset::LevelConfigAsset> asset) {
+            const int32_t show = database::UIData::GetShowChapterId();
+            for (const Bean::LevelListBean& c : asset->_list) {
+                if (show != -1 && show != c._chapterId) continue;
+                Chapter.push_back(c);
+                ChapterMap[c._chapterId] = c;
+            }
+            if (onCallback) onCallback();
+        },
+        LogCatalogueFailure);
 }
 
 void BuildConfig::LoadLevelRes(HomeUI::OnCallback onCallback) {
-    Util::LoadUtil::LoadRes<Asset::LevelResAsset>(PathConstant::MainLevelRes,
-                                                   [onCallback](std::shared_ptr<const Asset::LevelResAsset> asset) {
-                                                       for (const Bean::LevelResInfo& r : asset->_list) {
-                                                           Bean::LevelInfo info{r._LevelType, r.resName};
-                                                           LevelResInfos[ResourceKey(info)] = r;
-                                                       }
-                                                       if (onCallback) onCallback();
-                                                   },
-                                                   LogCatalogueFailure);
+    Util::LoadUtil::LoadRes<Asset::LevelResAsset>(
+        PathConstant::MainLevelRes,
+        [onCallback](std::shared_ptr<const Asset::LevelResAsset> asset) {
+            for (const Bean::LevelResInfo& r : asset->_list) {
+                Bean::LevelInfo info{r._LevelType, r.resName};
+                LevelResInfos[ResourceKey(info)] = r;
+            }
+            if (onCallback) onCallback();
+        },
+        LogCatalogueFailure);
 }
 
 std::string BuildConfig::ResourceKey(const Bean::LevelInfo& levelInfo) {

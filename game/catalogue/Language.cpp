@@ -48,17 +48,14 @@ Language LanguageFromTag(std::string_view tag) {
         Language language;
     };
     static const Entry kCodes[] = {
-        {"ar", Language::Arabic},     {"en", Language::English},   {"fr", Language::French},
-        {"de", Language::German},     {"hi", Language::Hindi},     {"id", Language::Indonesian},
-        {"in", Language::Indonesian}, {"it", Language::Italian},   {"ja", Language::Japanese},
-        {"ko", Language::Korean},     {"pt", Language::Portuguese}, {"ru", Language::Russian},
-        {"es", Language::Spanish},    {"th", Language::Thai},      {"tr", Language::Turkish},
-        {"vi", Language::Vietnamese},
+        {"ar", Language::Arabic},   {"en", Language::English},    {"fr", Language::French},     {"de", Language::German},
+        {"hi", Language::Hindi},    {"id", Language::Indonesian}, {"in", Language::Indonesian}, {"it", Language::Italian},
+        {"ja", Language::Japanese}, {"ko", Language::Korean},     {"pt", Language::Portuguese}, {"ru", Language::Russian},
+        {"es", Language::Spanish},  {"th", Language::Thai},       {"tr", Language::Turkish},    {"vi", Language::Vietnamese},
     };
     for (const Entry& e : kCodes)
         if (lang == e.code) return e.language;
     return Language::Unknown;
 }
-
 
 }  // namespace Torvane::Config

@@ -30,8 +30,8 @@ public:
     }
 
     template <class T>
-    static void LoadResAll(const std::vector<std::string>& keys, std::function<void(std::vector<std::shared_ptr<const T>>)> complete,
-                           LoadError error = {}) {
+    static void LoadResAll(const std::vector<std::string>& keys,
+                           std::function<void(std::vector<std::shared_ptr<const T>>)> complete, LoadError error = {}) {
         Engine::AssetStore* store = Engine::AssetStore::Current();
         if (!store) {
             if (error) error(Engine::LoadError("cannot load assets: no asset store"));

@@ -25,9 +25,7 @@ void ResConfig::AddGameFloorTypeChange(IGameFloorTypeChange* listener) {
         _floorTypeChanges.push_back(listener);
 }
 
-void ResConfig::RemoveGameFloorTypeChange(IGameFloorTypeChange* listener) {
-    std::erase(_floorTypeChanges, listener);
-}
+void ResConfig::RemoveGameFloorTypeChange(IGameFloorTypeChange* listener) { std::erase(_floorTypeChanges, listener); }
 
 void ResConfig::OnGameFloorTypeChange() {
     _floorType = database::UIData::GetGameFloorType();

@@ -15,7 +15,7 @@ class BrainLv41 : public BaseRescue {
 public:
     static constexpr float kLeftX = -2.2f;
     static constexpr float kRightX = 1.5f;
-    static constexpr float kPopFrom = 0.6f;      // the carried door's scale as it lands
+    static constexpr float kPopFrom = 0.6f;  // the carried door's scale as it lands
     static constexpr float kPopSeconds = 0.2f;
 
     // A tap handler whose finger down and up tell whether the area is held.

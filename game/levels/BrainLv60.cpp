@@ -17,8 +17,10 @@ float BrainLv60::NextX(float adornX, float x, float halfWidth) {
     if (x == 0) return adornX;
     float next = adornX + (x > 0 ? -kStep : kStep);
     if (halfWidth <= 0) return next;
-    if (next < -halfWidth) next = halfWidth;
-    else if (next > halfWidth) next = -halfWidth;
+    if (next < -halfWidth)
+        next = halfWidth;
+    else if (next > halfWidth)
+        next = -halfWidth;
     return next;
 }
 

@@ -22,8 +22,8 @@ class TopLayerPin : public Engine::Component {
 public:
     static constexpr float kCanvasUnitsPerWorldUnit = 100;
 
-    Engine::Ref<Engine::Node> _target;            // the level node followed
-    Engine::Ref<Engine::RectTransform> _rect;     // the rectangle placed over it
+    Engine::Ref<Engine::Node> _target;         // the level node followed
+    Engine::Ref<Engine::RectTransform> _rect;  // the rectangle placed over it
 
     void LateUpdate() override { Place(); }
     // Puts the rectangle's pivot on the target's screen point (nothing without a camera).

@@ -37,9 +37,9 @@ public:
     Engine::Vec2 touch00Postion{}, touch01Postion{};
     // Node position minus the finger's world position, fixed when the first finger goes down.
     Engine::Vec2 pressOffSet{};
-    float gestureMoveThreshold = 0.1f;   // world units a drag must ask for before the node follows
-    float gestureRotateSpeed = 100;      // degrees per second
-    float gestureRotateThreshold = 0.3f; // degrees; smaller twists are ignored
+    float gestureMoveThreshold = 0.1f;       // world units a drag must ask for before the node follows
+    float gestureRotateSpeed = 100;          // degrees per second
+    float gestureRotateThreshold = 0.3f;     // degrees; smaller twists are ignored
     float _startTwoFingerDistance = kUnset;  // pixels; the current pinch's reference distance
 
     void SetIEntity2DEvent(std::shared_ptr<IEntity2DEvent> handler) { _entity2DEvent = std::move(handler); }

@@ -17,8 +17,7 @@ void ObsMutualBase::OnMutualEnd(MutualResult result, ObsBase* target) {
     IsMutualed = true;
     OnMutualCallback(result, target);
     if (_onMutualListener) _onMutualListener(result, target);
-    if (BaseRescue* root = GetRescueGame())
-        root->OnTargetMutualEnd(result, target ? target->GetNode() : nullptr, GetNode());
+    if (BaseRescue* root = GetRescueGame()) root->OnTargetMutualEnd(result, target ? target->GetNode() : nullptr, GetNode());
 }
 
 void ObsMutualBase::StartByType(ObsBase* target, MutualType mutualType) {

@@ -25,20 +25,20 @@ public:
     // --- Template settings ---
     Engine::Ref<Engine::Node> _shine;  // the node of the portal's own beam (a component with IShine)
     Engine::Ref<Engine::AudioSource> _audioSource;
-    std::string bc_delivery;           // clip key of a transfer
-    float lightY = 0;                  // beam length, world units
+    std::string bc_delivery;  // clip key of a transfer
+    float lightY = 0;         // beam length, world units
     ShineType _shineType = ShineType::Default;
     bool IsConductivity = true;
-    float lightAngle = 0;              // degrees about the view axis
+    float lightAngle = 0;  // degrees about the view axis
     Engine::Ref<ObsPortalBase> target;
-    Engine::Vec2 startPos{};           // appearance point
-    Engine::Vec2 dstPos{};             // end of the exit walk
+    Engine::Vec2 startPos{};  // appearance point
+    Engine::Vec2 dstPos{};    // end of the exit walk
     OutDirection _outDirection = OutDirection::Left;
-    float _velocity = 0;               // leaving speed of bodies that are not characters
+    float _velocity = 0;  // leaving speed of bodies that are not characters
     bool hasLight = true;
 
     // --- Runtime ---
-    int64_t lastHashCode = -1;         // identity of the object that last came out of here
+    int64_t lastHashCode = -1;  // identity of the object that last came out of here
 
     static constexpr float kExitWalkSeconds = 0.3f;
 

@@ -77,14 +77,14 @@ int Cast(const Node* self, Vec2 origin, Vec2 dir, float length, std::array<Engin
     for (int i = 0; i < m && n < static_cast<int>(buf.size()); ++i) {
         if (IsOwn(ray[static_cast<size_t>(i)].collider, self)) continue;
         bool seen = false;
-        for (int k = 0; k < n && !seen; ++k) seen = buf[static_cast<size_t>(k)].collider == ray[static_cast<size_t>(i)].collider;
+        for (int k = 0; k < n && !seen; ++k)
+            seen = buf[static_cast<size_t>(k)].collider == ray[static_cast<size_t>(i)].collider;
         if (!seen) buf[static_cast<size_t>(n++)] = ray[static_cast<size_t>(i)];
     }
     return n;
 }
 
-bool FirstHitIs(const Node* self, Vec2 origin, Vec2 dir, const Node* target,
-                std::array<Engine::RaycastHit2D, 3>& buf) {
+bool FirstHitIs(const Node* self, Vec2 origin, Vec2 dir, const Node* target, std::array<Engine::RaycastHit2D, 3>& buf) {
     return Cast(self, origin, dir, ObsUtil::kRayLength, buf) > 0 && IsHitOf(buf[0], target);
 }
 
@@ -95,8 +95,7 @@ float SideRayX(const Frame& f, bool right) {
 }
 
 // The side probes share this: rays at the three heights, centre first.
-bool SideProbe(const Node* node, const Node* target, bool onlyCenter, bool right,
-               std::array<Engine::RaycastHit2D, 3>& buf) {
+bool SideProbe(const Node* node, const Node* target, bool onlyCenter, bool right, std::array<Engine::RaycastHit2D, 3>& buf) {
     Frame f;
     if (!FrameOf(node, FirstCollider(node), f)) return false;
     const float k = ObsUtil::kSkin;

@@ -17,9 +17,9 @@ namespace Torvane::Game {
 enum class ShakeEventType : int32_t { Move = 0 };
 
 struct ShakeEvent {
-    float _strength = 1;   // g
+    float _strength = 1;  // g
     ShakeEventType _shakeEventType = ShakeEventType::Move;
-    float speed = 0.3f;    // seconds per world unit of the larger coordinate difference
+    float speed = 0.3f;  // seconds per world unit of the larger coordinate difference
     std::vector<ShakeMovePos> _shakeMovePosList;
     bool _isShakeEventEnd = false;
     int _moveIndex = 0;

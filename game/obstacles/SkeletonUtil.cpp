@@ -7,8 +7,8 @@ namespace Torvane::Util {
 
 std::unordered_map<int64_t, std::vector<std::function<void()>>> SkeletonUtil::mUnRegisterEventActions;
 
-void SkeletonUtil::PlayAnimation(int64_t hashCode, Engine::SkeletonAnimation* skeleton, const std::string& name,
-                                 bool isLoop, OnCallback action) {
+void SkeletonUtil::PlayAnimation(int64_t hashCode, Engine::SkeletonAnimation* skeleton, const std::string& name, bool isLoop,
+                                 OnCallback action) {
     bool ok = false;
     if (skeleton) {
         skeleton->ClearTrack();

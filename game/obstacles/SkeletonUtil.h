@@ -22,8 +22,8 @@ public:
 
     // Clears track 0 and sets `name` with the loop flag; `action` runs at every completion of
     // that clip (each loop of a looped one). A clip the skeleton lacks calls `action` at once.
-    static void PlayAnimation(int64_t hashCode, Engine::SkeletonAnimation* skeleton, const std::string& name,
-                              bool isLoop, OnCallback action = {});
+    static void PlayAnimation(int64_t hashCode, Engine::SkeletonAnimation* skeleton, const std::string& name, bool isLoop,
+                              OnCallback action = {});
     static void UnRegisterAll(int64_t hashCode);
     // Forgets every owner (the process-wide reset between runs; their skeletons are gone).
     static void Reset() { mUnRegisterEventActions.clear(); }

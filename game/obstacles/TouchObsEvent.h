@@ -36,7 +36,7 @@ public:
     // turns them into the node's parent's local coordinates.
     bool _isDragLimit = false;
     Engine::Vec2 _leftBottom{}, _rightTop{};
-    float _clickTime = 0.8f;  // Long: seconds a finger must stay down
+    float _clickTime = 0.8f;                         // Long: seconds a finger must stay down
     DumpDirection _direction = DumpDirection::Left;  // Dump: the accepted flick direction
     // Zoom: start scale and, with the limit, its bounds.
     bool _isZoomLimit = false;

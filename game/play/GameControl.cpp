@@ -58,7 +58,8 @@ int GameControl::GetBannerHeight() {
 }
 
 float GameControl::GetCameraSize(const Engine::Camera*) {
-    return Util::CameraUtil::GetCameraSize(Engine::Screen::Aspect(), kDesignWidth, kDesignHeight + static_cast<float>(GetBannerHeight()));
+    return Util::CameraUtil::GetCameraSize(Engine::Screen::Aspect(), kDesignWidth,
+                                           kDesignHeight + static_cast<float>(GetBannerHeight()));
 }
 
 void GameControl::EnsureInit() {
@@ -147,7 +148,8 @@ void GameControl::ReallyRunCameraAnimation(float size, Vec2 dst, float dur, floa
             float e = 1 - (1 - t) * (1 - t);  // the tween facility's default easing, out-quad
             if (Engine::Camera* c = me->GameCamera.Get()) {
                 c->SetOrthographicSize(fromSize + (size - fromSize) * e);
-                c->GetNode()->SetLocalPosition({fromPos.x + (dst.x - fromPos.x) * e, fromPos.y + (dst.y - fromPos.y) * e, fromPos.z});
+                c->GetNode()->SetLocalPosition(
+                    {fromPos.x + (dst.x - fromPos.x) * e, fromPos.y + (dst.y - fromPos.y) * e, fromPos.z});
             }
             placed = t >= 1;
         }
@@ -456,7 +458,9 @@ void GameControl::ShowOverPage(bool result, const std::string& obsName) {
     });
 }
 
-void GameControl::OnPlayerStateChange(Node* target, Bean::RoleState roleState) { CheckPlayerStateTriggerEvent(target, roleState); }
+void GameControl::OnPlayerStateChange(Node* target, Bean::RoleState roleState) {
+    CheckPlayerStateTriggerEvent(target, roleState);
+}
 
 void GameControl::OnTargetMutualEnd(MutualResult result, Node*, Node* src) {
     if (result == MutualResult::AGREE) CheckTargetTriggerEvent(src);
@@ -509,7 +513,8 @@ void GameControl::CheckTargetTriggerEvent(Node* target) {
 
 void GameControl::CheckPositionTriggerEvent(Vec2 pos) {
     for (size_t i = 0; i < _triggerBeans.size(); ++i)
-        if (_triggerBeans[i]->_triggerType == TriggerType::POSITION && _triggerBeans[i]->Contains(pos)) return FireTrigger(i, {});
+        if (_triggerBeans[i]->_triggerType == TriggerType::POSITION && _triggerBeans[i]->Contains(pos))
+            return FireTrigger(i, {});
 }
 
 bool GameControl::CheckGamePassTriggerEvent(OnCallback onCallback) {
@@ -594,8 +599,8 @@ void GameControl::ReallyRunTriggerEvent(std::shared_ptr<Run> run, size_t index) 
         return;
     }
     const TriggerEvent& e = run->trigger._events[index];
-    if (e._eventType != EventType::Guide && e._eventType != EventType::ShowControlUI && e._eventType != EventType::DoMutual &&
-        !e._canControl)
+    if (e._eventType != EventType::Guide && e._eventType != EventType::ShowControlUI &&
+        e._eventType != EventType::DoMutual && !e._canControl)
         FixControlUi(false);
     LogUtil::LogInfo("TriggerEvent", index, Bean::EventTypeName(e._eventType));
     Engine::Ref<GameControl> self(this);
@@ -619,9 +624,7 @@ void GameControl::ReallyRunTriggerEvent(std::shared_ptr<Run> run, size_t index) 
                 closed();  // no screen to show it on: the story is skipped, the level goes on
             break;
         }
-        case EventType::Action:
-            RunActionEvent(run, index);
-            break;
+        case EventType::Action: RunActionEvent(run, index); break;
         case EventType::Camera:
             if (e._cameraFocusBeans.empty()) {
                 ShowIfAllowed(e);
@@ -633,14 +636,15 @@ void GameControl::ReallyRunTriggerEvent(std::shared_ptr<Run> run, size_t index) 
             RunCameraAnimation(run, index, 0, [self, run, index, next] {
                 GameControl* me = self.Get();
                 if (!me || !me->RunAlive(*run)) return;
-                me->ReallyRunCameraAnimation(me->_cameraSize, me->_cameraCenter, kCameraReturnTime, 0, [self, run, index, next] {
-                    GameControl* me2 = self.Get();
-                    if (!me2 || !me2->RunAlive(*run)) return;
-                    me2->_autoCamera = true;
-                    me2->RecoverLevel(*run);
-                    me2->ShowIfAllowed(run->trigger._events[index]);
-                    next();
-                });
+                me->ReallyRunCameraAnimation(me->_cameraSize, me->_cameraCenter, kCameraReturnTime, 0,
+                                             [self, run, index, next] {
+                                                 GameControl* me2 = self.Get();
+                                                 if (!me2 || !me2->RunAlive(*run)) return;
+                                                 me2->_autoCamera = true;
+                                                 me2->RecoverLevel(*run);
+                                                 me2->ShowIfAllowed(run->trigger._events[index]);
+                                                 next();
+                                             });
             });
             break;
         case EventType::UFO: {

@@ -65,7 +65,7 @@ public:
 
     static constexpr float kDesignWidth = 1920;
     static constexpr float kDesignHeight = 1080;
-    static constexpr float kTipDelay = 7;       // seconds of running play before the hint wiggles
+    static constexpr float kTipDelay = 7;  // seconds of running play before the hint wiggles
     static constexpr float kOverPageDelay = 0.8f;
     static constexpr float kCameraReturnTime = 0.8f;
 

@@ -2,8 +2,8 @@
 
 namespace Torvane::Game {
 
-using Engine::Json;
 using Config::Language;
+using Engine::Json;
 
 std::string_view LevelText::LanguageCode(Language language) {
     switch (language) {

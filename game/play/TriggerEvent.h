@@ -21,7 +21,7 @@ struct TriggerEvent {
     std::string _contentId;
     std::vector<CameraFocusBean> _cameraFocusBeans;
     std::vector<ActionBean> _ActionBeans;
-    std::string _Ufo;  // path below the level root of the UFO
+    std::string _Ufo;           // path below the level root of the UFO
     bool _isStartGame = false;  // FixGameState: true resumes, false stops
 
     static void Reflect(Engine::Reflector<TriggerEvent>& r) {

@@ -221,8 +221,7 @@ void BasePlayer::Move(int move, bool jump, bool grounded) {
     Vec2 v = body->Velocity();
     if (move != 0) {
         const float target = static_cast<float>(move) * (grounded ? runSpeed : airSpeed);
-        const Vec3 s = SmoothDamp({v.x, v.y, 0}, {target, v.y, 0}, velocity, m_MovementSmoothing,
-                                  Engine::Time::DeltaTime());
+        const Vec3 s = SmoothDamp({v.x, v.y, 0}, {target, v.y, 0}, velocity, m_MovementSmoothing, Engine::Time::DeltaTime());
         v = {s.x, s.y};
     } else {
         v.x = 0;  // releasing stops at once

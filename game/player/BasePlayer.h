@@ -55,8 +55,8 @@ public:
     float jumpForce = 6;  // upward speed at take-off
     float airSpeed = 3;   // horizontal, in the air
     bool isControl = true;
-    bool _isContinuousJump = false;  // a held jump jumps again at every landing
-    bool _isCopy = false;            // a long press duplicates the character once
+    bool _isContinuousJump = false;                 // a held jump jumps again at every landing
+    bool _isCopy = false;                           // a long press duplicates the character once
     std::vector<Engine::Ref<ObsBase>> _connectObs;  // switches and key doors told of a copy
     bool isDump = false;                            // a flick throws the character off the screen
     DumpDirection _dumpDirection = DumpDirection::Left;
@@ -78,7 +78,7 @@ public:
     PlayerMode _playerMode = PlayerMode::Default;
     float _zoomScale = 1;
     Engine::Ref<Engine::BoxCollider2D> _zoomCollider2d;  // trigger box of the touch child
-    int sortLayer = 10;                                   // last drawing order given
+    int sortLayer = 10;                                  // last drawing order given
 
     static constexpr float kGroundRayLength = 0.025f;  // world units below the origin
     static constexpr float kCopyOffsetX = 0.1f;

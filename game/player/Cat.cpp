@@ -296,7 +296,8 @@ void Cat::SetLayerMask(int layer) {
     _layerMask = layer;
     if (!Visible(_curSke.Get())) FixSprite();
     if (SkeletonAnimation* s = _curSke.Get())
-        if (auto* renderer = s->GetNode()->GetComponent<Engine::SkeletonRenderer>()) renderer->SetSortingLayer(DrawingLayer());
+        if (auto* renderer = s->GetNode()->GetComponent<Engine::SkeletonRenderer>())
+            renderer->SetSortingLayer(DrawingLayer());
 }
 
 int Cat::DrawingLayer() const {
@@ -619,7 +620,8 @@ void Cat::OnObsControllerColliderExit(const Engine::Collision2D& /*collision*/) 
         return;
     }
     Node* self = GetNode();
-    const bool free = x < 0 ? !ObsUtil::GetLeftCollider(self, kPushProbe, true) : !ObsUtil::GetRightCollider(self, kPushProbe, true);
+    const bool free = x < 0 ? !ObsUtil::GetLeftCollider(self, kPushProbe, true)
+                            : !ObsUtil::GetRightCollider(self, kPushProbe, true);
     if (!free) return;  // something is still there: keep pushing
     PlaySound(bc_walk, true);
     Play(kWalk, true);

@@ -33,10 +33,10 @@ public:
     using Skeletons = std::vector<Engine::Ref<Engine::SkeletonAnimation>>;
 
     // --- Template settings ---
-    Engine::Ref<Engine::Node> _content;   // visual root; its x scale sign is the facing
-    Engine::Ref<Engine::Node> _passFlag;  // shown while the cat may leave through the exit
+    Engine::Ref<Engine::Node> _content;                             // visual root; its x scale sign is the facing
+    Engine::Ref<Engine::Node> _passFlag;                            // shown while the cat may leave through the exit
     Engine::Ref<Engine::SkeletonAnimation> _showSkeletonAnimation;  // the change effect
-    Skeletons _defaultSks;  // [0] red, [1] blue, [2] green
+    Skeletons _defaultSks;                                          // [0] red, [1] blue, [2] green
     Skeletons _drillSks, _muscleSks, _floatSks, _heightSks;
     Engine::Ref<Engine::AudioSource> _audioSource;
     // Clip keys: walking (looped), death, jump, pushing (looped), attack.
@@ -55,11 +55,11 @@ public:
 
     static constexpr float kColliderWidthShare = 0.92f * 0.6f;
     static constexpr float kColliderHeightShare = 0.92f;
-    static constexpr float kPassFlagDrop = 0.2f;     // world units below the current-player marker
-    static constexpr float kChangeDelay = 0.1f;      // seconds from eating a can to the new form
-    static constexpr float kCrushSpeed = 0.1f;       // downward speed of a box or platform that kills
-    static constexpr float kStoneSpeed = 0.01f;      // speed of a stone piece that kills
-    static constexpr float kPushProbe = 0.001f;      // how near a pushed body still counts
+    static constexpr float kPassFlagDrop = 0.2f;  // world units below the current-player marker
+    static constexpr float kChangeDelay = 0.1f;   // seconds from eating a can to the new form
+    static constexpr float kCrushSpeed = 0.1f;    // downward speed of a box or platform that kills
+    static constexpr float kStoneSpeed = 0.01f;   // speed of a stone piece that kills
+    static constexpr float kPushProbe = 0.001f;   // how near a pushed body still counts
     // World units below the level root at which a falling cat is lost: three play-field heights,
     // far below any floor a level has, long before the physics loses its precision.
     static constexpr float kFallDepth = 32.4f;

@@ -122,7 +122,8 @@ void ControlUI::Bind() {
         b->onDown.AddListener([pic, self, fn] {
             ControlUI* me = self.Get();
             if (!me) return;
-            if (me->GuideAllows({GuideType::None, fn == &ControlUI::OnClickMutual ? GuideType::Mutual : GuideType::ResetState}))
+            if (me->GuideAllows(
+                    {GuideType::None, fn == &ControlUI::OnClickMutual ? GuideType::Mutual : GuideType::ResetState}))
                 Press(pic.Get(), me->_downScale);
             (me->*fn)();
         });
@@ -391,7 +392,7 @@ void ControlUI::StopTipAnimation() {
 
 std::vector<Node*> ControlUI::Guides() const {
     return {_guideRightMove.Get(), _guideLeftMove.Get(), _guideJump.Get(),
-            _guideMutual.Get(), _guideSwitch.Get(), _guideReset.Get()};
+            _guideMutual.Get(),    _guideSwitch.Get(),   _guideReset.Get()};
 }
 
 void ControlUI::ShowGuide(Node* marker) {

@@ -34,9 +34,9 @@ class ControlUI : public Engine::Component, public HomeUI::IControlUi {
 public:
     // --- Template settings ---
     std::vector<std::string> _roleSp;  // switch-button art (shape keys): [0] red, [1] blue, [2] green cat
-    Engine::Ref<Engine::Node> tipTf;    // the hint button
-    Engine::Ref<Engine::TouchButton> resetStareControl, mutualControl, switchRoleControl, moveLeftControl,
-        moveRightControl, jumpControl;
+    Engine::Ref<Engine::Node> tipTf;   // the hint button
+    Engine::Ref<Engine::TouchButton> resetStareControl, mutualControl, switchRoleControl, moveLeftControl, moveRightControl,
+        jumpControl;
     Engine::Ref<Engine::Node> jumpImgTf;
     Engine::Ref<Engine::UiImage> _switchRoleImage;
     Engine::Ref<Engine::Node> actionTf, moveTf;

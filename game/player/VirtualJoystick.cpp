@@ -324,7 +324,8 @@ void VirtualJoystick::UpdateDynamic() {
         if (hitNode && !(area && (hitNode == area || hitNode->IsChildOf(area)))) continue;
         // A finger that lands on a level object taking touches is that object's, not the stick's.
         if (!hitNode && events)
-            if (Engine::Node* world = events->Hit(t.position); world && Engine::EventSystem::HasPointerHandler(world)) continue;
+            if (Engine::Node* world = events->Hit(t.position); world && Engine::EventSystem::HasPointerHandler(world))
+                continue;
         ShowDynamicAt(t.position);
         TouchDown(t.fingerId, t.position);
         break;

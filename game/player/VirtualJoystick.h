@@ -34,8 +34,16 @@ class VirtualJoystick : public Engine::TouchControl,
 public:
     enum class JoystickType { Dynamic = 0, Static = 1 };
     enum class JoystickArea {
-        UserDefined = 0, FullScreen = 1, Left = 2, Right = 3, Top = 4, Bottom = 5,
-        TopLeft = 6, TopRight = 7, BottomLeft = 8, BottomRight = 9
+        UserDefined = 0,
+        FullScreen = 1,
+        Left = 2,
+        Right = 3,
+        Top = 4,
+        Bottom = 5,
+        TopLeft = 6,
+        TopRight = 7,
+        BottomLeft = 8,
+        BottomRight = 9
     };
     enum class RadiusBase { Width = 0, Height = 1, UserDefined = 2 };
 
@@ -48,8 +56,8 @@ public:
     Engine::Ref<Engine::Node> thumb;
     JoystickArea joystickArea = JoystickArea::FullScreen;
     Engine::Ref<Engine::Node> userArea;  // a rect node: the area, and its marker for the pointer test
-    bool isNoReturnThumb = false;  // the thumb stays where it was released
-    bool isNoOffsetThumb = false;  // the thumb jumps under the finger at the press
+    bool isNoReturnThumb = false;        // the thumb stays where it was released
+    bool isNoOffsetThumb = false;        // the thumb jumps under the finger at the press
 
     static void Reflect(Engine::Reflector<VirtualJoystick>& r);
 
@@ -124,8 +132,8 @@ private:
     bool InArea(Engine::Vec2 screen) const;
     void ShowDynamicAt(Engine::Vec2 screen);
 
-    Engine::Vec2 pressPosition_;   // screen pixels
-    bool tracksFinger_ = false;    // a Dynamic stick follows its finger itself (no press reached it)
+    Engine::Vec2 pressPosition_;  // screen pixels
+    bool tracksFinger_ = false;   // a Dynamic stick follows its finger itself (no press reached it)
 };
 
 }  // namespace Torvane::Game

@@ -27,12 +27,9 @@ TEST(OptionsTest, ReadsEveryOptionAndRefusesBadOnes) {
         std::vector<const char*> args;
         const char* message;
     } bad[] = {
-        {{"--bogus"}, "unknown option '--bogus'"},
-        {{"--frames"}, "--frames needs N"},
-        {{"--frames", "ten"}, "not 'ten'"},
-        {{"--frames", "-1"}, "0 or more"},
-        {{"--headless=yes"}, "takes no value"},
-        {{"--content", ""}, "must not be empty"},
+        {{"--bogus"}, "unknown option '--bogus'"}, {{"--frames"}, "--frames needs N"},
+        {{"--frames", "ten"}, "not 'ten'"},        {{"--frames", "-1"}, "0 or more"},
+        {{"--headless=yes"}, "takes no value"},    {{"--content", ""}, "must not be empty"},
     };
     for (auto& b : bad) {
         Options x;

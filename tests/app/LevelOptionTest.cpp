@@ -15,12 +15,21 @@ TEST(LevelOptionTest, ChapterAndNumber) {
         const char* resName = "";
     };
     const Case cases[] = {
-        {"brain:1", true, 1, 1}, {"Plot:3", true, 0, 3}, {"1:12", true, 1, 12},
-        {"brain", false, 0, 0},  {"brain:0", false, 0, 0}, {"cats:1", false, 0, 0},
-        {":1", false, 0, 0},     {"brain:x", false, 0, 0}, {"-1:1", false, 0, 0},
+        {"brain:1", true, 1, 1},
+        {"Plot:3", true, 0, 3},
+        {"1:12", true, 1, 12},
+        {"brain", false, 0, 0},
+        {"brain:0", false, 0, 0},
+        {"cats:1", false, 0, 0},
+        {":1", false, 0, 0},
+        {"brain:x", false, 0, 0},
+        {"-1:1", false, 0, 0},
         // By folder: the name goes into asset keys, so only a plain name passes.
-        {"brain:@006", true, 1, 0, "006"}, {"plot:@Lv_2", true, 0, 0, "Lv_2"},
-        {"brain:@", false, 0, 0}, {"brain:@../006", false, 0, 0}, {"brain:@0 6", false, 0, 0},
+        {"brain:@006", true, 1, 0, "006"},
+        {"plot:@Lv_2", true, 0, 0, "Lv_2"},
+        {"brain:@", false, 0, 0},
+        {"brain:@../006", false, 0, 0},
+        {"brain:@0 6", false, 0, 0},
     };
     for (const auto& c : cases) {
         Options o;

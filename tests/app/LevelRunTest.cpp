@@ -23,14 +23,16 @@ TEST(LevelRunTest, ExitCodesWhenTheLevelDoesNotEndItself) {
         return (dir.Path() / name).string();
     };
     // A replay that stops the cat still: nothing in it wins, and it is over after 0.2 s.
-    const std::string shortReplay = write("short.json", R"({"end": 0.2, "events": [{"t": 0, "key": "Escape", "action": "up"}]})");
+    const std::string shortReplay = write("short.json",
+                                          R"({"end": 0.2, "events": [{"t": 0, "key": "Escape", "action": "up"}]})");
     const std::string named = write("named.json", R"({"level": "brain:99", "events": []})");
     const std::string namedFolder = write("folder.json", R"({"level": "brain:@999", "events": []})");
     const std::string unnamed = write("unnamed.json", R"({"events": []})");
     const std::string badLevel = write("badlevel.json", R"({"level": "cats", "events": []})");
     const std::string broken = write("broken.json", R"({"events": [{"t": 1, "action": "fly"}]})");
     const std::string hugeNumber = write("huge.json", R"({"end": 1e400, "events": []})");
-    const std::string endless = write("endless.json", R"({"events": [{"t": 0, "action": "tap", "at": [0, 0], "count": 2147483647}]})");
+    const std::string endless = write("endless.json",
+                                      R"({"events": [{"t": 0, "action": "tap", "at": [0, 0], "count": 2147483647}]})");
     struct Case {
         const char* what;
         int chapter, number;

@@ -123,17 +123,19 @@ TEST_P(AssetErrorTest, FailsWithOneClearMessageAndNoTree) {
     int live = LiveCount::live;
     int done = 0, failed = 0;
     std::string message;
-    store->Load<TemplateAsset>(c.key, [&](AssetPtr<TemplateAsset>) { ++done; },
-                               [&](const LoadError& e) {
-                                   ++failed;
-                                   message = e.what();
-                               });
+    store->Load<TemplateAsset>(
+        c.key, [&](AssetPtr<TemplateAsset>) { ++done; },
+        [&](const LoadError& e) {
+            ++failed;
+            message = e.what();
+        });
     Frame();
     Frame();
     EXPECT_EQ(done, 0);
     EXPECT_EQ(failed, 1);
     EXPECT_NE(message.find(std::string("\"") + c.key + "\""), std::string::npos) << message;
-    for (const char* part : c.expected) EXPECT_NE(message.find(part), std::string::npos) << "want: " << part << "\ngot: " << message;
+    for (const char* part : c.expected)
+        EXPECT_NE(message.find(part), std::string::npos) << "want: " << part << "\ngot: " << message;
     EXPECT_FALSE(store->Cached<TemplateAsset>(c.key));
     // Only the valid template it instances may stay cached: nothing of the bad tree is alive.
     int cachedGood = store->Cached<TemplateAsset>("Parts/Good.prefab") ? 1 : 0;
@@ -150,38 +152,54 @@ TEST_P(AssetErrorTest, FailsWithOneClearMessageAndNoTree) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AssetErrorTest,
     ::testing::Values(
-        BadCase{"SyntaxError", "Bad/syntax.prefab", "{\n  \"name\": \"A\",\n  \"children\": [\n    {\"name\": }\n  ]\n}",
+        BadCase{"SyntaxError",
+                "Bad/syntax.prefab",
+                "{\n  \"name\": \"A\",\n  \"children\": [\n    {\"name\": }\n  ]\n}",
                 {"file ", "syntax.prefab", "line 4, column 14", "unexpected '}'"}},
         BadCase{"TruncatedFile", "Bad/cut.prefab", "{\"name\": \"A\", \"children\": [", {"line 1, column 28"}},
         BadCase{"EmptyFile", "Bad/empty.prefab", "", {"the file is empty"}},
-        BadCase{"WrongType", "Bad/type.prefab",
+        BadCase{"WrongType",
+                "Bad/type.prefab",
                 "{\"children\": [\n  {\"components\": [\n    {\"type\": \"TestMover\", \"_speed\": \"fast\"}]}]}",
                 {"line 3, column 37", "at /children/0/components/0/_speed", "expected a number, got a string"}},
-        BadCase{"IntegerTooLarge", "Bad/big.prefab", R"({"components": [{"type": "TestMover", "_small": 300}]})",
+        BadCase{"IntegerTooLarge",
+                "Bad/big.prefab",
+                R"({"components": [{"type": "TestMover", "_small": 300}]})",
                 {"/components/0/_small", "the integer 300 is out of range (-128 to 127)"}},
-        BadCase{"NegativeUnsigned", "Bad/neg.prefab", R"({"components": [{"type": "TestMover", "_count": -1}]})",
+        BadCase{"NegativeUnsigned",
+                "Bad/neg.prefab",
+                R"({"components": [{"type": "TestMover", "_count": -1}]})",
                 {"/components/0/_count", "out of range"}},
-        BadCase{"UnknownComponent", "Bad/comp.prefab", R"({"components": [{"type": "NoSuchThing"}]})",
+        BadCase{"UnknownComponent",
+                "Bad/comp.prefab",
+                R"({"components": [{"type": "NoSuchThing"}]})",
                 {"/components/0/type", "unknown component type 'NoSuchThing'"}},
-        BadCase{"UnknownSetting", "Bad/setting.prefab", R"({"components": [{"type": "TestMover", "_spead": 1}]})",
+        BadCase{"UnknownSetting",
+                "Bad/setting.prefab",
+                R"({"components": [{"type": "TestMover", "_spead": 1}]})",
                 {"/components/0/_spead", "unknown setting '_spead' of TestMover"}},
         BadCase{"UnknownNodeKey", "Bad/node.prefab", R"({"nmae": "A"})", {"unknown key 'nmae' in a node"}},
-        BadCase{"DanglingReference", "Bad/ref.prefab",
+        BadCase{"DanglingReference",
+                "Bad/ref.prefab",
                 R"({"components": [{"type": "TestMover", "_target": {"ref": "Arm/Hand"}}], "children": [{"name": "Arm"}]})",
                 {"/components/0/_target", "dangling reference: no node 'Arm/Hand'"}},
-        BadCase{"ReferenceToMissingComponent", "Bad/refc.prefab",
+        BadCase{"ReferenceToMissingComponent",
+                "Bad/refc.prefab",
                 R"({"components": [{"type": "TestMover", "_buddy": {"ref": "Arm"}}], "children": [{"name": "Arm"}]})",
                 {"dangling reference: node 'Arm' has no component"}},
-        BadCase{"BadOverride", "Bad/over.prefab",
+        BadCase{"BadOverride",
+                "Bad/over.prefab",
                 R"({"children": [{"prefab": "Parts/Good.prefab", "overrides": {"TestMover": {"_speed": []}}}]})",
                 {"/children/0/overrides/TestMover/_speed", "expected a number, got an array"}},
-        BadCase{"OverrideOfAbsentComponent", "Bad/over2.prefab",
+        BadCase{"OverrideOfAbsentComponent",
+                "Bad/over2.prefab",
                 R"({"children": [{"prefab": "Parts/Good.prefab", "overrides": {"Tip:TestMover": {}}}]})",
                 {"the instance has no component 'TestMover' on 'Tip'"}},
-        BadCase{"BrokenNestedTemplate", "Bad/outer.prefab", R"({"children": [{"prefab": "Bad/inner.prefab"}]})",
+        BadCase{"BrokenNestedTemplate",
+                "Bad/outer.prefab",
+                R"({"children": [{"prefab": "Bad/inner.prefab"}]})",
                 {"at /children/0/prefab", "in the instance of \"Bad/inner.prefab\"", "no such file"}},
-        BadCase{"SelfInstance", "Bad/loop.prefab", R"({"children": [{"prefab": "Bad/loop.prefab"}]})",
-                {"instances itself"}},
+        BadCase{"SelfInstance", "Bad/loop.prefab", R"({"children": [{"prefab": "Bad/loop.prefab"}]})", {"instances itself"}},
         BadCase{"DotDotKey", "../outside.prefab", nullptr, {"\"..\" are refused"}},
         BadCase{"AbsoluteKey", "/etc/hostname", nullptr, {"absolute keys are refused"}},
         BadCase{"MissingFile", "Nowhere/none.prefab", nullptr, {"Nowhere/none.prefab): no such file"}}),

@@ -12,9 +12,9 @@
 #include "tests/support/ScratchDir.h"
 
 using namespace Torvane;
+using database::UIData;
 using Engine::AudioSource;
 using Manager::AudioManager;
-using database::UIData;
 using Testing::AudioFixture;
 
 namespace {

@@ -174,7 +174,8 @@ TEST_P(AudioPlayerTest, SourceFromTemplateSettingsLoadsItsClip) {
     auto made = registry.Create("AudioSource");
     auto* source = static_cast<AudioSource*>(made.get());
     ReadContext ctx;
-    type->ReadFields(source, Json::parse(R"({ "clip": "Audio/click.sfx.json", "loop": true, "volume": 0.5, "playOnAwake": true })"), ctx);
+    type->ReadFields(
+        source, Json::parse(R"({ "clip": "Audio/click.sfx.json", "loop": true, "volume": 0.5, "playOnAwake": true })"), ctx);
     Node* node = engine.GetScene().CreateNode("button");
     node->AddComponent(std::move(made));
     ASSERT_TRUE(source->Clip());

@@ -43,7 +43,8 @@ TEST_F(ClipLibraryTest, ABadFileFailsWithItsFieldAndNothingIsCached) {
         "envelope": { "attack": 0, "decay": 0.05, "sustain": 0, "release": 0.01 } } ] })");
     std::string error;
     bool done = false;
-    audio->Clips().LoadAsync("Audio/bad.sfx.json", [&](AudioClipPtr) { done = true; }, [&](const LoadError& e) { error = e.what(); });
+    audio->Clips().LoadAsync(
+        "Audio/bad.sfx.json", [&](AudioClipPtr) { done = true; }, [&](const LoadError& e) { error = e.what(); });
     Step(2);
     EXPECT_FALSE(done);
     EXPECT_NE(error.find("Audio/bad.sfx.json: voices[0].frequency: out of range"), std::string::npos) << error;

@@ -43,7 +43,8 @@ TEST(SynthTest, EffectLastsUntilTheLastVoiceHasReleased) {
     EXPECT_NEAR(two->Length(), 0.5, 1.0 / AudioClip::kSampleRate);
     // The noise layer alone sounds in the last quarter second.
     int late = 0;
-    for (size_t i = two->SampleCount() * 6 / 10; i < two->SampleCount(); ++i) late = std::max(late, std::abs(int(two->Samples()[i])));
+    for (size_t i = two->SampleCount() * 6 / 10; i < two->SampleCount(); ++i)
+        late = std::max(late, std::abs(int(two->Samples()[i])));
     EXPECT_GT(late, 1000);
 }
 
@@ -136,29 +137,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NoWave", "a.sfx.json", R"({ "voices": [ { "frequency": 300, )" ENV " } ] }", "voices[0].wave: missing"},
         BadCase{"UnknownWave", "a.sfx.json", R"({ "voices": [ { "wave": "pulse", "frequency": 300, )" ENV " } ] }",
                 "voices[0].wave: unknown wave 'pulse'"},
-        BadCase{"NoFrequency", "a.sfx.json", R"({ "voices": [ { "wave": "sine", )" ENV " } ] }", "voices[0].frequency: missing"},
+        BadCase{"NoFrequency", "a.sfx.json", R"({ "voices": [ { "wave": "sine", )" ENV " } ] }",
+                "voices[0].frequency: missing"},
         BadCase{"NegativeFrequency", "a.sfx.json", R"({ "voices": [ { "wave": "sine", "frequency": -5, )" ENV " } ] }",
                 "voices[0].frequency: out of range"},
         BadCase{"FrequencyAsText", "a.sfx.json", R"({ "voices": [ { "wave": "sine", "frequency": "440", )" ENV " } ] }",
                 "voices[0].frequency: expected a number"},
-        BadCase{"NoRelease", "a.sfx.json",
-                R"({ "voices": [ { "wave": "sine", "frequency": 300, "envelope": { "attack": 0, "decay": 0.1, "sustain": 0.5 } } ] })",
-                "voices[0].envelope.release: missing"},
-        BadCase{"SustainAboveOne", "a.sfx.json",
-                R"({ "voices": [ { "wave": "sine", "frequency": 300, "envelope": { "attack": 0, "decay": 0.1, "sustain": 1.5, "release": 0 } } ] })",
-                "voices[0].envelope.sustain: out of range"},
-        BadCase{"VolumeAboveOne", "a.sfx.json", R"({ "volume": 2, "voices": [ { "wave": "sine", "frequency": 300, )" ENV " } ] }",
-                "volume: out of range"},
+        BadCase{
+            "NoRelease", "a.sfx.json",
+            R"({ "voices": [ { "wave": "sine", "frequency": 300, "envelope": { "attack": 0, "decay": 0.1, "sustain": 0.5 } } ] })",
+            "voices[0].envelope.release: missing"},
+        BadCase{
+            "SustainAboveOne", "a.sfx.json",
+            R"({ "voices": [ { "wave": "sine", "frequency": 300, "envelope": { "attack": 0, "decay": 0.1, "sustain": 1.5, "release": 0 } } ] })",
+            "voices[0].envelope.sustain: out of range"},
+        BadCase{"VolumeAboveOne", "a.sfx.json",
+                R"({ "volume": 2, "voices": [ { "wave": "sine", "frequency": 300, )" ENV " } ] }", "volume: out of range"},
         BadCase{"UnknownField", "a.sfx.json", R"({ "voices": [ { "wave": "sine", "frequncy": 300, )" ENV " } ] }",
                 "voices[0].frequncy: unknown field"},
-        BadCase{"Silent", "a.sfx.json",
-                R"({ "voices": [ { "wave": "sine", "frequency": 300, "envelope": { "attack": 0, "decay": 0, "sustain": 0, "release": 0 } } ] })",
-                "every voice is silent"},
-        BadCase{"TooLong", "a.sfx.json",
-                R"({ "voices": [ { "wave": "sine", "frequency": 300, "delay": 10, "envelope": { "attack": 10, "decay": 10, "sustain": 0, "release": 1 } } ] })",
-                "longer than 30 seconds"},
-        BadCase{"NoTempo", "m.music.json", R"({ "patterns": { "a": "C4" }, "tracks": [ { )" INSTR R"(, "sequence": ["a"] } ] })",
-                "tempo: missing"},
+        BadCase{
+            "Silent", "a.sfx.json",
+            R"({ "voices": [ { "wave": "sine", "frequency": 300, "envelope": { "attack": 0, "decay": 0, "sustain": 0, "release": 0 } } ] })",
+            "every voice is silent"},
+        BadCase{
+            "TooLong", "a.sfx.json",
+            R"({ "voices": [ { "wave": "sine", "frequency": 300, "delay": 10, "envelope": { "attack": 10, "decay": 10, "sustain": 0, "release": 1 } } ] })",
+            "longer than 30 seconds"},
+        BadCase{"NoTempo", "m.music.json",
+                R"({ "patterns": { "a": "C4" }, "tracks": [ { )" INSTR R"(, "sequence": ["a"] } ] })", "tempo: missing"},
         BadCase{"ZeroTempo", "m.music.json",
                 R"({ "tempo": 0, "patterns": { "a": "C4" }, "tracks": [ { )" INSTR R"(, "sequence": ["a"] } ] })",
                 "tempo: out of range"},
@@ -171,10 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownPattern", "m.music.json",
                 R"({ "tempo": 100, "patterns": { "a": "C4" }, "tracks": [ { )" INSTR R"(, "sequence": ["a", "b"] } ] })",
                 "tracks[0].sequence[1]: no pattern named 'b'"},
-        BadCase{"InstrumentWithFrequency", "m.music.json",
-                R"({ "tempo": 100, "patterns": { "a": "C4" }, "tracks": [ { "instrument": { "wave": "sine", "frequency": 3, )" ENV
-                R"( }, "sequence": ["a"] } ] })",
-                "tracks[0].instrument.frequency: unknown field"},
+        BadCase{
+            "InstrumentWithFrequency", "m.music.json",
+            R"({ "tempo": 100, "patterns": { "a": "C4" }, "tracks": [ { "instrument": { "wave": "sine", "frequency": 3, )" ENV
+            R"( }, "sequence": ["a"] } ] })",
+            "tracks[0].instrument.frequency: unknown field"},
         BadCase{"NoTracks", "m.music.json", R"({ "tempo": 100, "patterns": { "a": "C4" } })", "tracks: missing"},
         BadCase{"UnknownKind", "Audio/a.json", "{}", "must end in .sfx.json or .music.json"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });

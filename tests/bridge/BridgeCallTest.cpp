@@ -20,7 +20,7 @@ TEST_F(BridgeCallTest, EveryCallReachesItsAndroidMethodWithItsArgumentsInOrder) 
     AddChapter(0, {"1", "2"});
     AddChapter(1, {"001", "002"});
     AddChapter(2, {"1"});
-    for (int i = 0; i < 5; ++i) database::UIData::UpPassLevel(0, i);  // 5 passed
+    for (int i = 0; i < 5; ++i) database::UIData::UpPassLevel(0, i);   // 5 passed
     for (int i = 0; i < 12; ++i) database::UIData::UpPassLevel(2, i);  // 12 passed
 
     EXPECT_TRUE(NativeBridgeManager::IsDebug());

@@ -57,10 +57,12 @@ TEST_F(EventReportTest, ButtonAndOfferPayloadsNameTheLevelFromTheCatalogue) {
     EventReportManager::OnButtonEvent("Game", "skip", 1, 2);
     EXPECT_EQ(LastEvent().second, "area_id,Game,scene_id,Brain-003,pos,3,button_id,skip");
     EventReportManager::OnButtonEvent("Main", "Store", -1, -1);
-    EXPECT_EQ(LastEvent(), std::make_pair(std::string("button_click"), std::string("area_id,Main,scene_id,-1,pos,-1,button_id,Store")));
+    EXPECT_EQ(LastEvent(),
+              std::make_pair(std::string("button_click"), std::string("area_id,Main,scene_id,-1,pos,-1,button_id,Store")));
     EventReportManager::OnAdButtonEvent("Hint", "hint", true, 1, 0);
-    EXPECT_EQ(LastEvent(), std::make_pair(std::string("ad_btnshow"),
-                                          std::string("area_id,Hint,scene_id,Brain-001,ad_type,video,flags,has_ad,pos,1,ad_id,hint")));
+    EXPECT_EQ(LastEvent(),
+              std::make_pair(std::string("ad_btnshow"),
+                             std::string("area_id,Hint,scene_id,Brain-001,ad_type,video,flags,has_ad,pos,1,ad_id,hint")));
     EventReportManager::OnAdButtonEvent("Stage", "approve", false, -1, -1);
     EXPECT_EQ(LastEvent().second, "area_id,Stage,scene_id,-1,ad_type,video,flags,no_ad,pos,-1,ad_id,approve");
 }
@@ -70,8 +72,8 @@ TEST_F(EventReportTest, PassAndSkipMilestonesOncePerLevel) {
         int chapter, index;
         size_t first, later;
     };
-    const Case pass[] = {{1, 0, 1, 0}, {1, 9, 1, 0}, {1, 12, 0, 0}, {1, 14, 1, 0}, {1, 29, 1, 0}, {1, 30, 0, 0},
-                         {0, 0, 1, 0}, {0, 19, 1, 0}, {0, 20, 0, 0}, {2, 0, 0, 0}, {1, -1, 0, 0}};
+    const Case pass[] = {{1, 0, 1, 0}, {1, 9, 1, 0},  {1, 12, 0, 0}, {1, 14, 1, 0}, {1, 29, 1, 0}, {1, 30, 0, 0},
+                         {0, 0, 1, 0}, {0, 19, 1, 0}, {0, 20, 0, 0}, {2, 0, 0, 0},  {1, -1, 0, 0}};
     for (const Case& c : pass) {
         SCOPED_TRACE(testing::Message() << "pass " << c.chapter << ":" << c.index);
         EXPECT_EQ(Sends([&] { EventReportManager::OnGamePass(c.chapter, c.index); }), c.first);
@@ -93,7 +95,8 @@ TEST_F(EventReportTest, ReplayAndVideoButtonMilestones) {
         int chapter, index;
         size_t first, later;
     };
-    const Case replay[] = {{0, 3, 2, 1}, {0, 0, 2, 1}, {0, 6, 1, 1}, {0, 14, 1, 1}, {0, 5, 0, 0}, {0, 15, 0, 0}, {1, 3, 0, 0}};
+    const Case replay[] = {{0, 3, 2, 1}, {0, 0, 2, 1},  {0, 6, 1, 1}, {0, 14, 1, 1},
+                           {0, 5, 0, 0}, {0, 15, 0, 0}, {1, 3, 0, 0}};
     for (const Case& c : replay) {
         SCOPED_TRACE(testing::Message() << "replay " << c.chapter << ":" << c.index);
         EXPECT_EQ(Sends([&] { EventReportManager::OnReplayEvent(c.chapter, c.index); }), c.first);

@@ -15,7 +15,9 @@ namespace {
 struct Captured {
     std::vector<Engine::LogMessage> all;
     Engine::Log::ReceiverId id;
-    Captured() { id = Engine::Log::AddReceiver([this](const Engine::LogMessage& m) { all.push_back(m); }); }
+    Captured() {
+        id = Engine::Log::AddReceiver([this](const Engine::LogMessage& m) { all.push_back(m); });
+    }
     ~Captured() { Engine::Log::RemoveReceiver(id); }
     int Count(Engine::LogKind k, const std::string& prefix) const {
         int n = 0;

@@ -33,11 +33,13 @@ TEST_F(MessageTest, AdvertEventsReportAndOnlyARewardPays) {
         {R"({"onlyTag":"tag_game_Tip","ad_event":"ad_click"})", {}, {}},
         {R"({"onlyTag":"tag_game_Tip","ad_event":"ad_close"})", {}, {}},
         {R"({"onlyTag":"tag_over_interstitial","ad_event":"interstitial_show"})", {}, {ids._interstitialShow}},
-        {R"({"onlyTag":"tag_skip_level","ad_event":"ad_rewarded"})", {"tag_skip_level"},
+        {R"({"onlyTag":"tag_skip_level","ad_event":"ad_rewarded"})",
+         {"tag_skip_level"},
          {ids._adRewarded, ids._rewardedCount.at("0")}},
         // Later properties of one name replace earlier ones; other properties are ignored.
         {R"({"onlyTag":"test","ad_event":"ad_show","onlyTag":"tag_store_Tip","ad_event":"ad_rewarded","x":[1,{}]})",
-         {"tag_store_Tip"}, {ids._adRewarded, ids._rewardedCount.at("1")}},
+         {"tag_store_Tip"},
+         {ids._adRewarded, ids._rewardedCount.at("1")}},
         {R"({"onlyTag":"test","ad_event":"ad_rewarded"})", {}, {}},
         {R"({"onlyTag":"someone_else","ad_event":"ad_rewarded"})", {}, {}},
     };
@@ -56,8 +58,8 @@ TEST_F(MessageTest, AdvertEventsReportAndOnlyARewardPays) {
 }
 
 TEST_F(MessageTest, MalformedMessagesAreDroppedWithOneLine) {
-    const std::string oversized =
-        R"({"onlyTag":"tag_game_Tip","ad_event":"ad_rewarded","pad":")" + std::string(NativeBridgeManager::kMaxMessageBytes, 'x') + "\"}";
+    const std::string oversized = R"({"onlyTag":"tag_game_Tip","ad_event":"ad_rewarded","pad":")" +
+                                  std::string(NativeBridgeManager::kMaxMessageBytes, 'x') + "\"}";
     const std::string deep = std::string(1500, '[') + std::string(1500, ']');
     const std::string cases[] = {
         "",
@@ -131,8 +133,8 @@ TEST_F(MessageTest, RandomAndMutatedMessagesNeverCrash) {
         }
         ASSERT_NO_THROW(NativeBridgeManager::OnReceiveMessage(m)) << m;
     }
-    const std::vector<std::string> tags = {HomeUI::VideoTag::TagGameTip, HomeUI::VideoTag::TagStoreTip,
-                                           HomeUI::VideoTag::TagSkipTip, HomeUI::VideoTag::TagSkipLevel,
+    const std::vector<std::string> tags = {HomeUI::VideoTag::TagGameTip,          HomeUI::VideoTag::TagStoreTip,
+                                           HomeUI::VideoTag::TagSkipTip,          HomeUI::VideoTag::TagSkipLevel,
                                            HomeUI::VideoTag::TagOverInterstitial, HomeUI::VideoTag::TagChapterSupport};
     for (const std::string& t : heard.tags) EXPECT_NE(std::find(tags.begin(), tags.end(), t), tags.end()) << t;
 }

@@ -29,8 +29,7 @@ protected:
     AssetStore* store = nullptr;
 };
 
-const std::vector<std::string> kForms = {"CatRed", "CatBlue", "CatGreen", "CatDrill",
-                                         "CatMuscle", "CatFloat", "CatTall"};
+const std::vector<std::string> kForms = {"CatRed", "CatBlue", "CatGreen", "CatDrill", "CatMuscle", "CatFloat", "CatTall"};
 const std::vector<std::string> kClips = {"idle", "walk", "tiao", "tui", "gongji", "die", "layaogan", "jiqi"};
 
 // Every form has every clip the cat plays, draws something at every moment of each, and stands

@@ -122,8 +122,8 @@ TEST_F(LevelContentTest, EveryCatalogueLevelIsCompleteAndHoldsTogether) {
             for (const auto& e : t._events) {
                 for (const std::string& key : {e._contentId, e._nameId})
                     if (!key.empty()) {
-                EXPECT_TRUE(en.contains(key)) << "no English text for " << key;
-            }
+                        EXPECT_TRUE(en.contains(key)) << "no English text for " << key;
+                    }
                 pathResolves(e._Ufo, "UFO");
                 for (const auto& f : e._cameraFocusBeans) pathResolves(f._targetName, "camera target");
                 for (const auto& a : e._ActionBeans) pathResolves(a._objectName, "acting character");

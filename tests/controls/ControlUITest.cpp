@@ -134,8 +134,11 @@ TEST_F(ControlUITest, OnlyTheMarkedButtonsTakeAPressUnderATutorial) {
     };
     const Case cases[] = {
         {GuideType::Left_Jump,
-         {{"Panel/Move/Arrows/Right", false}, {"Panel/Action/Switch", false}, {"Panel/Action/Mutual", false},
-          {"Panel/Action/Reset", false}, {"Panel/Move/Arrows/Left", true}}},
+         {{"Panel/Move/Arrows/Right", false},
+          {"Panel/Action/Switch", false},
+          {"Panel/Action/Mutual", false},
+          {"Panel/Action/Reset", false},
+          {"Panel/Move/Arrows/Left", true}}},
         {GuideType::Right_Jump, {{"Panel/Move/Arrows/Left", false}, {"Panel/Action/Jump", true}}},
         {GuideType::Mutual, {{"Panel/Action/Jump", false}, {"Panel/Action/Reset", false}, {"Panel/Action/Mutual", true}}},
         {GuideType::Switch_Role, {{"Panel/Move/Arrows/Right", false}, {"Panel/Action/Switch", true}}},

@@ -180,5 +180,6 @@ TEST_F(LifecycleTest, WhatJoinsADestroyedTreeGoesWithIt) {
     EXPECT_TRUE(ring->IsDestroying());
     Step(3);
     EXPECT_EQ(engine.GetScene().Find("dialog"), nullptr);
-    for (const std::string& e : gEvents) EXPECT_EQ(e.find("Update"), std::string::npos) << "a part of a freed tree ran: " << e;
+    for (const std::string& e : gEvents)
+        EXPECT_EQ(e.find("Update"), std::string::npos) << "a part of a freed tree ran: " << e;
 }

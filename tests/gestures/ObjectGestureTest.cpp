@@ -196,7 +196,7 @@ TEST_F(SceneZoomTest, PinchingTheSceneZoomsTheCameraWithinLimitsAndFreesTheWalls
     Down(0, c + Vec2{0.5f, 0});
     Down(1, c - Vec2{0.5f, 0});
     for (int i = 1; i <= 30; ++i) {
-        Input::InjectFingerMove(0, ToScreen(Vec2{0.5f + 0.05f * i, 0}) );
+        Input::InjectFingerMove(0, ToScreen(Vec2{0.5f + 0.05f * i, 0}));
         Input::InjectFingerMove(1, ToScreen(Vec2{-0.5f - 0.05f * i, 0}));
         Step();
     }

@@ -104,15 +104,15 @@ TEST_F(TapAndPressTest, FlickFiresOnlyInItsDirectionAndMostlyAlongIt) {
         bool fires;
     };
     const Case cases[] = {
-        {DumpDirection::Right, {60, 20}, true},     {DumpDirection::Right, {2, 0}, true},
-        {DumpDirection::Right, {0.8f, 0}, false},     {DumpDirection::Right, {-60, 0}, false},
-        {DumpDirection::Right, {20, 400}, false},   {DumpDirection::Left, {-60, 10}, true},
-        {DumpDirection::Top, {10, 60}, true},       {DumpDirection::Top, {0, -60}, false},
-        {DumpDirection::Bottom, {-10, -60}, true},  {DumpDirection::Bottom, {60, -20}, false},
+        {DumpDirection::Right, {60, 20}, true},    {DumpDirection::Right, {2, 0}, true},
+        {DumpDirection::Right, {0.8f, 0}, false},  {DumpDirection::Right, {-60, 0}, false},
+        {DumpDirection::Right, {20, 400}, false},  {DumpDirection::Left, {-60, 10}, true},
+        {DumpDirection::Top, {10, 60}, true},      {DumpDirection::Top, {0, -60}, false},
+        {DumpDirection::Bottom, {-10, -60}, true}, {DumpDirection::Bottom, {60, -20}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "direction " << static_cast<int>(c.direction) << " moved " << c.moved.x
-                                          << "," << c.moved.y);
+        SCOPED_TRACE(::testing::Message() << "direction " << static_cast<int>(c.direction) << " moved " << c.moved.x << ","
+                                          << c.moved.y);
         auto probe = MakeTouchable(TouchType::Dump, {0, 0}, {1, 1}, [&](ProbeTouchEvent& p) { p._direction = c.direction; });
         Vec2 at = ToScreen({0, 0});
         DownScreen(0, at);

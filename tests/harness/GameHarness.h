@@ -23,7 +23,7 @@ namespace Torvane::Test {
 class GameHarness {
 public:
     struct Settings {
-        std::string lang;             // --lang; empty: the system's
+        std::string lang;  // --lang; empty: the system's
         int screenWidth = 1920, screenHeight = 1080;
         std::string ads = "reward";   // --ads
         bool bridgeLog = false;       // --bridge-log to BridgeLogPath()

@@ -55,7 +55,8 @@ TEST(HarnessTest, KnockLevelPlaysThroughItsTriggersInOrder) {
     EXPECT_TRUE(h.Result()->success);
     EXPECT_EQ(TriggerKinds(h), (std::vector<std::string>{"GAME_START", "POSITION", "GAME_PASS"}));
     EXPECT_TRUE(h.LogContains("Walk to the door with the joystick"));
-    EXPECT_EQ(database::UIData::GetPassLevel(1), 0) << "a win past the chapter's frontier (level 1 is still open) moves it not";
+    EXPECT_EQ(database::UIData::GetPassLevel(1), 0)
+        << "a win past the chapter's frontier (level 1 is still open) moves it not";
     EXPECT_FALSE(h.LogContains("no found"));
 }
 

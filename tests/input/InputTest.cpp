@@ -35,8 +35,7 @@ std::vector<TouchPhase> Phases() {
 
 TEST_F(InputTest, KeyDownHeldUpAcrossFrames) {
     auto frame = [] {
-        return KeyFrame{Input::GetKeyDown(KeyCode::Space), Input::GetKey(KeyCode::Space),
-                        Input::GetKeyUp(KeyCode::Space)};
+        return KeyFrame{Input::GetKeyDown(KeyCode::Space), Input::GetKey(KeyCode::Space), Input::GetKeyUp(KeyCode::Space)};
     };
     Input::InjectKeyDown(KeyCode::Space);
     EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "events wait for the next frame";
@@ -121,8 +120,7 @@ TEST_F(InputTest, AxisSnapsThroughZeroOnReversal) {
     Input::InjectKeyDown(KeyCode::A);
     Step();
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
-    EXPECT_NEAR(Input::GetAxis("Horizontal"), -3.0f / 120.0f, 1e-5f)
-        << "snapped to 0, then one step";
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), -3.0f / 120.0f, 1e-5f) << "snapped to 0, then one step";
     // Both directions held cancel out.
     Input::InjectKeyDown(KeyCode::RightArrow);
     Step();
@@ -144,8 +142,7 @@ TEST_F(InputTest, StickHasADeadZoneAndNoSmoothing) {
         float raw, expected;
     };
     const Case cases[] = {
-        {0.1f, 0.0f},   {-0.18f, 0.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f},
-        {0.595f, 0.5f}, {2.0f, 1.0f},   {NAN, 0.0f},
+        {0.1f, 0.0f}, {-0.18f, 0.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}, {0.595f, 0.5f}, {2.0f, 1.0f}, {NAN, 0.0f},
     };
     for (const Case& c : cases) {
         Input::InjectAxis("Horizontal", c.raw);
@@ -225,8 +222,7 @@ TEST_F(InputTest, QuickDoubleTapOfOneFingerKeepsBothTaps) {
         seen.push_back(Phases());
     }
     using P = TouchPhase;
-    EXPECT_EQ(seen,
-              (std::vector<std::vector<P>>{{P::Began}, {P::Ended}, {P::Began}, {P::Ended}, {}}));
+    EXPECT_EQ(seen, (std::vector<std::vector<P>>{{P::Began}, {P::Ended}, {P::Began}, {P::Ended}, {}}));
 }
 
 TEST_F(InputTest, SeveralFingersKeepPressOrderAndOwnPhases) {

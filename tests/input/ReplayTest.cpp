@@ -40,8 +40,8 @@ TEST(ReplayTest, GesturesExpandIntoTimedFingerEvents) {
 }
 
 TEST(ReplayTest, PinchMovesTwoFingersTowardTheCentre) {
-    auto script = ReplayScript::Parse(Json::parse(
-        R"({"events": [{"t": 0, "action": "pinch", "center": [0, 0], "from": 4, "to": 2, "duration": 0.1}]})"));
+    auto script = ReplayScript::Parse(
+        Json::parse(R"({"events": [{"t": 0, "action": "pinch", "center": [0, 0], "from": 4, "to": 2, "duration": 0.1}]})"));
     Vec2 first[2], last[2];
     bool seen[2] = {false, false};
     for (auto& e : script.Events()) {
@@ -71,9 +71,12 @@ TEST(ReplayTest, MalformedEventsNameTheirPlace) {
         {R"({"events": [{"t": 1, "action": "drag", "node": "UI/Home"}]})", "pressed with"},
         {R"({"events": [{"t": 1, "action": "turn-over", "duration": 0}]})", "\"duration\" must be above 0"},
         // Sizes that would expand a small file into gigabytes, or frames past what an int holds.
-        {R"({"events": [{"t": 0, "action": "tap", "at": [0, 0], "count": 2147483647}]})", "/events/0/count: must be from 1 to 1000"},
-        {R"({"events": [{"t": 0, "action": "drag", "from": [0, 0], "to": [1, 1], "duration": 1e6}]})", "/events/0/duration: seconds must be from 0 to 3600"},
-        {R"({"events": [{"t": 0, "action": "tap", "at": [0, 0], "count": 1000, "interval": 3600}]})", "runs past 7200 seconds"},
+        {R"({"events": [{"t": 0, "action": "tap", "at": [0, 0], "count": 2147483647}]})",
+         "/events/0/count: must be from 1 to 1000"},
+        {R"({"events": [{"t": 0, "action": "drag", "from": [0, 0], "to": [1, 1], "duration": 1e6}]})",
+         "/events/0/duration: seconds must be from 0 to 3600"},
+        {R"({"events": [{"t": 0, "action": "tap", "at": [0, 0], "count": 1000, "interval": 3600}]})",
+         "runs past 7200 seconds"},
         {R"({"events": [{"t": -1, "key": "Space"}]})", "/events/0/t: seconds must be"},
         {R"({"end": 3e7, "events": []})", "/end: seconds must be"},
         {R"({"events": [{"t": 0, "action": "down", "world": [0, 0], "finger": 2147483647}]})", "/events/0/finger"},

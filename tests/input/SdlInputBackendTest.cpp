@@ -80,9 +80,7 @@ protected:
         Send(e);
     }
     static Vec2 Screen(int x, int y) { return SdlInputBackend::WindowToScreen(x, y, kWindow); }
-    static float Distance01() {
-        return Vec2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
-    }
+    static float Distance01() { return Vec2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position); }
     static std::vector<TouchPhase> Phases() {
         std::vector<TouchPhase> out;
         for (const Touch& t : Input::Touches()) out.push_back(t.phase);
@@ -171,8 +169,7 @@ TEST_F(SdlInputBackendTest, CtrlDragPinchesWithAMirroredSecondFinger) {
     Step();
     EXPECT_EQ(Phases(), (std::vector<P>{P::Moved, P::Moved}));
     EXPECT_FLOAT_EQ(Distance01(), 4 * kSpan);
-    EXPECT_EQ(Input::GetTouch(1).deltaPosition, (Vec2{-kSpan, 0}))
-        << "the mirror image of the cursor's move";
+    EXPECT_EQ(Input::GetTouch(1).deltaPosition, (Vec2{-kSpan, 0})) << "the mirror image of the cursor's move";
     // Toward it: together again, closer than at the start.
     Motion(390, 300);
     Step();

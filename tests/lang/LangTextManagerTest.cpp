@@ -33,8 +33,11 @@ protected:
         LangTextManager::Reset();
         LangTextManager::SetTableFactory([this](const std::string& code) -> std::unique_ptr<BaseLangText> {
             built.push_back(code);
-            if (code == Lang::English) return std::make_unique<MapTable>(std::map<std::string, std::string>{{"Main_btn_next", "Next Level"}, {"only_en", "English only"}});
-            if (code == Lang::Japanese) return std::make_unique<MapTable>(std::map<std::string, std::string>{{"Main_btn_next", "次のステージ"}});
+            if (code == Lang::English)
+                return std::make_unique<MapTable>(
+                    std::map<std::string, std::string>{{"Main_btn_next", "Next Level"}, {"only_en", "English only"}});
+            if (code == Lang::Japanese)
+                return std::make_unique<MapTable>(std::map<std::string, std::string>{{"Main_btn_next", "次のステージ"}});
             return std::make_unique<MapTable>(std::map<std::string, std::string>{});
         });
         logId = Engine::Log::AddReceiver([this](const Engine::LogMessage& m) { logged.push_back(m.text); });
@@ -73,7 +76,8 @@ TEST_F(LangTextManagerTest, AGapReadsEnglishThenNothingAndIsLoggedOnce) {
     EXPECT_EQ(LangTextManager::GetText("no_such_key"), "");
     EXPECT_EQ(LangTextManager::GetText("no_such_key"), "");
     ASSERT_EQ(logged.size(), 2u);
-    EXPECT_NE(logged[0].find("\"ja\" has no text for \"only_en\"; the English text is shown"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("\"ja\" has no text for \"only_en\"; the English text is shown"), std::string::npos)
+        << logged[0];
     EXPECT_NE(logged[1].find("no text for \"no_such_key\"; nothing is shown"), std::string::npos) << logged[1];
 }
 
@@ -99,7 +103,8 @@ TEST(LangFileTable, ABrokenFileIsNamedWithItsLineAndItsTextsFallBackToEnglish) {
     LangTextManager::Reset();
 
     auto has = [&](const std::string& part) {
-        return std::any_of(logged.begin(), logged.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(logged.begin(), logged.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     };
     EXPECT_TRUE(has("fr.json line 3: syntax error")) << (logged.empty() ? "" : logged.front());
     EXPECT_TRUE(has("Levels/fr.json cannot be read"));

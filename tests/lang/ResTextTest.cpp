@@ -86,9 +86,8 @@ TEST_F(ResTextTest, LabelsFollowTheLanguageOnScreenAndWhenShownAgain) {
 }
 
 TEST_F(ResTextTest, ParagraphsAreSetFromTheRightInArabic) {
-    Engine::Label* paragraph = MakeLabel("Paragraph", "Stage_text_thank", "", [](Engine::Label& l) {
-        l.alignment = Engine::TextAnchor::UpperLeft;
-    });
+    Engine::Label* paragraph = MakeLabel("Paragraph", "Stage_text_thank", "",
+                                         [](Engine::Label& l) { l.alignment = Engine::TextAnchor::UpperLeft; });
     Engine::Label* line = MakeLabel("Line", "Main_btn_back", "", [](Engine::Label& l) {
         l.alignment = Engine::TextAnchor::UpperLeft;
         l.horizontalOverflow = Engine::HorizontalOverflow::Overflow;

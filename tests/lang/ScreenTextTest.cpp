@@ -58,7 +58,8 @@ TEST(ScreenText, NoScreenShowsARawKeyInAnyLanguage) {
             std::vector<Engine::Label*> labels;
             Labels(h.GetBoot().GetEngine().GetScene().Root(), labels);
             for (Engine::Label* l : labels)
-                EXPECT_FALSE(keys.count(l->Text())) << code << ": " << PathOf(l->GetNode()) << " shows the raw key \"" << l->Text() << "\"";
+                EXPECT_FALSE(keys.count(l->Text()))
+                    << code << ": " << PathOf(l->GetNode()) << " shows the raw key \"" << l->Text() << "\"";
         }
     }
 }

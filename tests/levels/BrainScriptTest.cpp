@@ -41,7 +41,8 @@ std::string LevelJson(const std::string& type, const std::string& settings, cons
 }
 
 // A key door without art: the closed and open children and its pass area.
-const char* kDoor = R"({"name": "Door", "components": [{"type": "KeyDoor", "_warnArea": {"ref": "Door/Area", "type": "WarnArea"},
+const char* kDoor =
+    R"({"name": "Door", "components": [{"type": "KeyDoor", "_warnArea": {"ref": "Door/Area", "type": "WarnArea"},
     "_closeTf": {"ref": "Door/Close"}, "_openTf": {"ref": "Door/Open"}}],
   "children": [{"name": "Close"}, {"name": "Open", "active": false},
                {"name": "Area", "components": [{"type": "WarnArea"}]}]})";
@@ -57,7 +58,8 @@ const char* kNumber = R"({"name": "Number", "active": false, "components": [{"ty
   "children": [{"name": "Text", "components": [{"type": "RectTransform", "sizeDelta": [200, 90]}, {"type": "Label"}]}]})";
 
 std::string Spot(const std::string& name, float x, float y) {
-    return R"({"name": ")" + name + R"(", "transform": {"position": [)" + std::to_string(x) + ", " + std::to_string(y) + "]}}";
+    return R"({"name": ")" + name + R"(", "transform": {"position": [)" + std::to_string(x) + ", " + std::to_string(y) +
+           "]}}";
 }
 
 class BrainScriptTest : public ObsFixture {
@@ -135,8 +137,10 @@ TEST_F(BrainScriptTest, TwoDialLocksOpenOnTheirCodeTheMomentTheSecondDigitIsSet)
 }
 
 TEST_F(BrainScriptTest, OneDialLockOpensOnADigitAboveThree) {
-    Show(LevelJson("BrainLv61", R"("_keyDoor": {"ref": "Door", "type": "KeyDoor"}, "_inputUi": {"ref": "Dial"}, "_inputArea": {"ref": "Spot"})",
-                   std::string(kDoor) + "," + kDial + "," + Spot("Spot", 0, 1)));
+    Show(LevelJson(
+        "BrainLv61",
+        R"("_keyDoor": {"ref": "Door", "type": "KeyDoor"}, "_inputUi": {"ref": "Dial"}, "_inputArea": {"ref": "Spot"})",
+        std::string(kDoor) + "," + kDial + "," + Spot("Spot", 0, 1)));
     auto dials = Dials();
     ASSERT_EQ(dials.size(), 1u);
     Tap(dials[0], 3);
@@ -148,8 +152,10 @@ TEST_F(BrainScriptTest, OneDialLockOpensOnADigitAboveThree) {
 }
 
 TEST_F(BrainScriptTest, DialsSitOverTheirSpotsAndGoWithTheLevel) {
-    Show(LevelJson("BrainLv61", R"("_keyDoor": {"ref": "Door", "type": "KeyDoor"}, "_inputUi": {"ref": "Dial"}, "_inputArea": {"ref": "Spot"})",
-                   std::string(kDoor) + "," + kDial + "," + Spot("Spot", 3, -1.5f)));
+    Show(LevelJson(
+        "BrainLv61",
+        R"("_keyDoor": {"ref": "Door", "type": "KeyDoor"}, "_inputUi": {"ref": "Dial"}, "_inputArea": {"ref": "Spot"})",
+        std::string(kDoor) + "," + kDial + "," + Spot("Spot", 3, -1.5f)));
     auto dials = Dials();
     ASSERT_EQ(dials.size(), 1u);
     const Vec2 want = ScreenOf(Level("Spot"));
@@ -257,9 +263,9 @@ TEST(BrainLv60Test, DecorationStepsAgainstTheInputAndWrapsAtTheHalfWidth) {
     };
     const float s = Game::BrainLv60::kStep;
     const Case cases[] = {
-        {0, 1, 9.6f, -s},            // steering right: the scenery goes left
-        {0, -0.3f, 9.6f, s},         // any leftward input: one step right
-        {2, 0, 9.6f, 2},             // no input, no drift
+        {0, 1, 9.6f, -s},                // steering right: the scenery goes left
+        {0, -0.3f, 9.6f, s},             // any leftward input: one step right
+        {2, 0, 9.6f, 2},                 // no input, no drift
         {-9.6f + s / 2, 1, 9.6f, 9.6f},  // past the left edge: in again at the right
         {9.6f - s / 2, -1, 9.6f, -9.6f},
         {-9.6f + s / 2, 1, 12.8f, -9.6f - s / 2},  // a wider window: still on screen

@@ -19,14 +19,16 @@ TEST(BrainWindowSizeTest, CameraLevelsWinAtOtherWindowSizes) {
         int width, height;
     };
     for (const char* res : {"060", "062"}) {
-        const std::string solution =
-            (std::filesystem::path(TORVANE_TEST_DIR) / "replays" / ("brain-" + std::string(res) + ".solution.json")).string();
+        const std::string solution = (std::filesystem::path(TORVANE_TEST_DIR) / "replays" /
+                                      ("brain-" + std::string(res) + ".solution.json"))
+                                         .string();
         for (Size s : {Size{1280, 720}, Size{2560, 1080}}) {
             Torvane::Test::GameHarness::Settings settings;
             settings.screenWidth = s.width;
             settings.screenHeight = s.height;
             Torvane::Test::GameHarness h(settings);
-            EXPECT_EQ(h.RunReplay(1, res, solution, 20 * 120), LevelRun::kExitWon) << res << " at " << s.width << " x " << s.height;
+            EXPECT_EQ(h.RunReplay(1, res, solution, 20 * 120), LevelRun::kExitWon)
+                << res << " at " << s.width << " x " << s.height;
         }
     }
 }

@@ -35,7 +35,9 @@ struct ShippedLevel {
 // Failure messages name the level, not the record's bytes.
 void PrintTo(const ShippedLevel& l, std::ostream* os) { *os << l.chapter << ":" << l.number << " (" << l.resName << ")"; }
 
-std::string ChapterName(int chapterId) { return chapterId == 0 ? "plot" : chapterId == 1 ? "brain" : std::to_string(chapterId); }
+std::string ChapterName(int chapterId) {
+    return chapterId == 0 ? "plot" : chapterId == 1 ? "brain" : std::to_string(chapterId);
+}
 
 // The chapters and levels of the shipped catalogue, read straight from its file so that the list
 // of cases does not depend on the game under test.
@@ -62,7 +64,8 @@ std::vector<fs::path> NaiveFiles(const ShippedLevel& l) {
     const std::string prefix = l.chapter + "-" + l.resName + ".naive";
     for (const auto& entry : fs::directory_iterator(ReplayDir())) {
         const std::string file = entry.path().filename().string();
-        if (file.rfind(prefix, 0) == 0 && file.size() > 5 && file.substr(file.size() - 5) == ".json") out.push_back(entry.path());
+        if (file.rfind(prefix, 0) == 0 && file.size() > 5 && file.substr(file.size() - 5) == ".json")
+            out.push_back(entry.path());
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -132,8 +135,7 @@ double GestureEnd(const Json& e) {
     if (e.contains("key") || action == "down" || action == "move" || action == "up" || action == "tilt" ||
         action == "axis" || action == "turn-over")
         return t;
-    if (action == "tap")
-        return t + (e.value("count", 1) - 1) * e.value("interval", 0.15) + e.value("duration", 0.05);
+    if (action == "tap") return t + (e.value("count", 1) - 1) * e.value("interval", 0.15) + e.value("duration", 0.05);
     const double duration = e.value("duration", action == "swipe" ? 0.1 : action == "drag" ? 0.3 : 0.5);
     return t + e.value("hold", 0.0) + duration + e.value("holdAfter", 0.0) + 1.0 / 120;
 }
@@ -189,7 +191,8 @@ std::vector<int64_t> BridgeCallFrames(const std::string& logFile, const std::str
     for (std::string line; std::getline(in, line);) {
         Json c = Json::parse(line, nullptr, false);
         if (c.is_discarded() || c.value("name", "") != name) continue;
-        if (!id.empty() && !(c.contains("args") && c["args"].is_array() && !c["args"].empty() && c["args"][0] == id)) continue;
+        if (!id.empty() && !(c.contains("args") && c["args"].is_array() && !c["args"].empty() && c["args"][0] == id))
+            continue;
         frames.push_back(c.value("frame", int64_t{-1}));
     }
     return frames;
@@ -213,7 +216,8 @@ TEST_P(PausedSolutionTest, SolutionStillWinsWithTheMenuOpenedTwiceMidTrick) {
         int64_t started = -1, won = -1;
         const auto id = Torvane::Engine::Log::AddReceiver([&](const Torvane::Engine::LogMessage& m) {
             const auto frame = static_cast<int64_t>(Torvane::Engine::Time::FrameCount());
-            if (started < 0 && m.text.find("RunTrigger") != std::string::npos && m.text.find("GAME_START") != std::string::npos)
+            if (started < 0 && m.text.find("RunTrigger") != std::string::npos &&
+                m.text.find("GAME_START") != std::string::npos)
                 started = frame;
             if (won < 0 && m.text.find("Game play") != std::string::npos && m.text.find("success") != std::string::npos)
                 won = frame;
@@ -243,9 +247,8 @@ TEST_P(PausedSolutionTest, SolutionStillWinsWithTheMenuOpenedTwiceMidTrick) {
         << "the menu did not open at both presses (" << paused.opens[0] << " s, " << paused.opens[1] << " s)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, PausedSolutionTest, ::testing::ValuesIn(ShippedLevels()), [](const auto& info) {
-    return info.param.chapter + "_" + info.param.resName;
-});
+INSTANTIATE_TEST_SUITE_P(Shipped, PausedSolutionTest, ::testing::ValuesIn(ShippedLevels()),
+                         [](const auto& info) { return info.param.chapter + "_" + info.param.resName; });
 
 std::string CaseName(const ::testing::TestParamInfo<ShippedLevel>& info) {
     return info.param.chapter + "_" + info.param.resName;
@@ -260,7 +263,8 @@ TEST(LevelReplayFilesTest, EveryReplayBelongsToAShippedLevel) {
     for (const auto& entry : fs::directory_iterator(ReplayDir())) {
         const std::string file = entry.path().filename().string();
         std::smatch m;
-        ASSERT_TRUE(std::regex_match(file, m, name)) << file << " is not CHAPTER-RES.solution.json or CHAPTER-RES.naive*.json";
+        ASSERT_TRUE(std::regex_match(file, m, name))
+            << file << " is not CHAPTER-RES.solution.json or CHAPTER-RES.naive*.json";
         bool shipped = false;
         for (const auto& l : levels) shipped = shipped || (l.chapter == m[1].str() && l.resName == m[2].str());
         EXPECT_TRUE(shipped) << file << " replays a level the catalogue does not ship";

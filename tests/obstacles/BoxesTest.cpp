@@ -66,8 +66,10 @@ TEST_F(BoxesTest, BoxTippedTenDegreesOrMoreRightsItself) {
         FixedSteps(2);
         box->GetNode()->SetRotation(c.degrees);
         FixedSteps(1);
-        if (c.rights) EXPECT_NEAR(Tilt(box->GetNode()), 0, 0.5f);
-        else EXPECT_GT(std::fabs(Tilt(box->GetNode())), 5);
+        if (c.rights)
+            EXPECT_NEAR(Tilt(box->GetNode()), 0, 0.5f);
+        else
+            EXPECT_GT(std::fabs(Tilt(box->GetNode())), 5);
         box->GetNode()->Destroy();
         Step();
     }
@@ -292,9 +294,8 @@ TEST_F(BoxesTest, BrickWallSizesItselfBreaksAndHides) {
 TEST_F(BoxesTest, SplitLedgeDropsWhatRestsOnIt) {
     Node* load = Make("Load", {0, 0.5f});
     AddBox(load, {0.6f, 0.6f}, true);
-    Node* n = PlaceTemplate("SplitBricks", {0, 0}, [&](Node* s) {
-        s->GetComponent<Game::SplitBricks>()->_targets = {Engine::Ref<Node>(load)};
-    });
+    Node* n = PlaceTemplate("SplitBricks", {0, 0},
+                            [&](Node* s) { s->GetComponent<Game::SplitBricks>()->_targets = {Engine::Ref<Node>(load)}; });
     auto* ledge = n->GetComponent<Game::SplitBricks>();
     Step();
     auto* body = load->GetComponent<Engine::Rigidbody2D>();

@@ -77,12 +77,15 @@ TEST_F(GuardTest, PatrolsBetweenItsEndsAndHaltsAtEach) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Node* parent = Make("Parent", c.parentAt);
-        Game::GuardControl* ctl = Dog({c.parentAt.x, -3 + 0}, [&](Game::GuardControl* g) {
-            if (c.facingRight) {
-                Node* d = g->_guard->GetNode();
-                d->SetLocalScale({-1, 1, 1});
-            }
-        }, parent);
+        Game::GuardControl* ctl = Dog(
+            {c.parentAt.x, -3 + 0},
+            [&](Game::GuardControl* g) {
+                if (c.facingRight) {
+                    Node* d = g->_guard->GetNode();
+                    d->SetLocalScale({-1, 1, 1});
+                }
+            },
+            parent);
         Node* dog = DogNode(ctl);
         const float centre = c.parentAt.x;
         float maxX = -100, minX = 100, halted = 0;
@@ -275,8 +278,10 @@ TEST_F(GuardTest, StatesReachTheTriggersAsRoleStates) {
         GuardState state;
         bool fires;
         Bean::RoleState role;
-    } cases[] = {{GuardState::NoAttack, true, Bean::RoleState::NoAttack}, {GuardState::Irritable, true, Bean::RoleState::Irritable},
-                 {GuardState::Die, true, Bean::RoleState::Kill},        {GuardState::HasAttack, false, {}},
+    } cases[] = {{GuardState::NoAttack, true, Bean::RoleState::NoAttack},
+                 {GuardState::Irritable, true, Bean::RoleState::Irritable},
+                 {GuardState::Die, true, Bean::RoleState::Kill},
+                 {GuardState::HasAttack, false, {}},
                  {GuardState::Static, false, {}}};
     for (const Case& c : cases) {
         dog._guardState = c.state;

@@ -129,9 +129,10 @@ TEST_F(LocksTest, CageFadesByWhatIsLeftAndFreesItsCats) {
 }
 
 TEST_F(LocksTest, DigitLockCountsUpAndWrapsToZero) {
-    auto* field = PlaceTemplate("GameNumberField", {0, 0}, [](Node* n) {
-                      n->Find("Field")->GetComponent<Game::GameNumberField>()->_number = 9;
-                  })->Find("Field")->GetComponent<Game::GameNumberField>();
+    auto* field = PlaceTemplate("GameNumberField", {0, 0},
+                                [](Node* n) { n->Find("Field")->GetComponent<Game::GameNumberField>()->_number = 9; })
+                      ->Find("Field")
+                      ->GetComponent<Game::GameNumberField>();
     EXPECT_EQ(field->_text->text, "9");
     std::vector<int> told;
     field->SetOnNumberChange([&](int n) { told.push_back(n); });
@@ -160,9 +161,18 @@ TEST_F(LocksTest, MissingRequiredPartsAreLoggedAndNobodyPasses) {
         std::function<Game::PassCheck*()> make;
         const char* logged;
     } cases[] = {
-        {[&] { return Make("Pass", {3, 0})->AddComponent<Game::PassDoor>(); }, "no lamp"},
-        {[&] { return Make("Key", {3, 0})->AddComponent<Game::KeyDoor>(); }, "no pass area"},
-        {[&] { return Make("Scan", {3, 0})->AddComponent<Game::ScanDoor>(); }, "no pass area"},
+        {[&] {
+             return Make("Pass", {3, 0})->AddComponent<Game::PassDoor>();
+         },
+         "no lamp"},
+        {[&] {
+             return Make("Key", {3, 0})->AddComponent<Game::KeyDoor>();
+         },
+         "no pass area"},
+        {[&] {
+             return Make("Scan", {3, 0})->AddComponent<Game::ScanDoor>();
+         },
+         "no pass area"},
     };
     for (const Case& c : cases) {
         lines.clear();
@@ -183,7 +193,8 @@ TEST_F(LocksTest, MissingRequiredPartsAreLoggedAndNobodyPasses) {
                 })->GetComponent<Game::KeyObs>();
     key->OnZoomChange(2);
     EXPECT_TRUE(key->_isDone) << "the key frees itself";
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("no crate") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("no crate") != std::string::npos; }));
     Engine::Log::RemoveReceiver(receiver);
 }
 

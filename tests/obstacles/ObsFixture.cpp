@@ -21,7 +21,8 @@ void ObsFixture::SetUp() {
 
 void ObsFixture::ShowCatLevel(Vec2 catPos) {
     WriteLevel("obs", R"({"name": "Level", "components": [{"type": "RescueGame"}],
-      "children": [{"name": "Red", "transform": {"position": [)" + std::to_string(catPos.x) + ", " + std::to_string(catPos.y) + R"(, 0]},
+      "children": [{"name": "Red", "transform": {"position": [)" +
+                          std::to_string(catPos.x) + ", " + std::to_string(catPos.y) + R"(, 0]},
         "components": [{"type": "FakeCat"}, {"type": "Rigidbody2D", "gravityScale": 0},
           {"type": "BoxCollider2D", "size": [0.6, 1], "offset": [0, 0.5]},
           {"type": "BoxCollider2D", "size": [0.8, 1.2], "offset": [0, 0.6], "isTrigger": true}]}]})");

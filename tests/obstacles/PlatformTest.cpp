@@ -39,7 +39,8 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 120); ++i) {
             Step();
             const bool moving = body->Velocity().x != 0 || body->Velocity().y != 0;
-            if (!moving) still += 1.0f / 120;
+            if (!moving)
+                still += 1.0f / 120;
             else if (still > 0) {
                 stops.push_back(still);
                 still = 0;
@@ -167,7 +168,8 @@ TEST_F(PlatformTest, ShortestAnglesTimeTheTilts) {
     struct Case {
         float from, to, turn;
     } cases[] = {{330, 0, 30}, {0, 330, -30}, {10, 350, -20}, {-30, 30, 60}, {170, -170, 20}};
-    for (const Case& c : cases) EXPECT_NEAR(Game::AnglePlatform::ShortestAngle(c.from, c.to), c.turn, 1e-4) << c.from << " " << c.to;
+    for (const Case& c : cases)
+        EXPECT_NEAR(Game::AnglePlatform::ShortestAngle(c.from, c.to), c.turn, 1e-4) << c.from << " " << c.to;
 
     auto* a = Place<Game::AnglePlatform>("AnglePlatform", {0, 0}, [](Game::AnglePlatform* p) {
         p->startAngle = -30;

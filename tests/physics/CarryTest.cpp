@@ -18,8 +18,10 @@ TEST_F(PhysicsTest, NodeMovedKinematicCarriesItsRidersOnlyByVelocity) {
             Steps(1);
         }
         EXPECT_NEAR(platform->Position().x, 1, 1e-3f);
-        if (byVelocity) EXPECT_GT(box->Position().x - x0, 0.8f) << "friction takes it along (after a short start)";
-        else EXPECT_LT(box->Position().x - x0, 0.5f) << "a teleported platform slides out under it";
+        if (byVelocity)
+            EXPECT_GT(box->Position().x - x0, 0.8f) << "friction takes it along (after a short start)";
+        else
+            EXPECT_LT(box->Position().x - x0, 0.5f) << "a teleported platform slides out under it";
         EXPECT_NEAR(platform->GetComponent<Rigidbody2D>()->Velocity().x, 0, 1e-4) << "its own velocity is kept";
         platform->Destroy();
         box->Destroy();

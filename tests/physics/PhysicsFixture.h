@@ -24,10 +24,17 @@ struct EventLog : Component {
     int collisionEnter = 0, collisionStay = 0, collisionExit = 0;
     std::vector<Collider2D*> others;
     Collision2D lastEnter;
-    void OnTriggerEnter2D(Collider2D& c) override { ++triggerEnter; others.push_back(&c); }
+    void OnTriggerEnter2D(Collider2D& c) override {
+        ++triggerEnter;
+        others.push_back(&c);
+    }
     void OnTriggerStay2D(Collider2D&) override { ++triggerStay; }
     void OnTriggerExit2D(Collider2D&) override { ++triggerExit; }
-    void OnCollisionEnter2D(const Collision2D& c) override { ++collisionEnter; lastEnter = c; others.push_back(c.collider); }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        ++collisionEnter;
+        lastEnter = c;
+        others.push_back(c.collider);
+    }
     void OnCollisionStay2D(const Collision2D&) override { ++collisionStay; }
     void OnCollisionExit2D(const Collision2D&) override { ++collisionExit; }
 };

@@ -112,13 +112,29 @@ TEST_F(QueryTest, BadInputsLogAndFindNothing) {
         std::function<void(Node*)> make;
     };
     std::vector<ShapeCase> cases = {
-        {"zero box", [](Node* n) { n->AddComponent<BoxCollider2D>()->SetSize({0, 1}); }},
-        {"negative box", [](Node* n) { n->AddComponent<BoxCollider2D>()->SetSize({-1, 1}); }},
-        {"nan box", [nan](Node* n) { n->AddComponent<BoxCollider2D>()->SetSize({nan, 1}); }},
+        {"zero box",
+         [](Node* n) {
+             n->AddComponent<BoxCollider2D>()->SetSize({0, 1});
+         }},
+        {"negative box",
+         [](Node* n) {
+             n->AddComponent<BoxCollider2D>()->SetSize({-1, 1});
+         }},
+        {"nan box",
+         [nan](Node* n) {
+             n->AddComponent<BoxCollider2D>()->SetSize({nan, 1});
+         }},
         {"zero circle", [](Node* n) { n->AddComponent<CircleCollider2D>()->SetRadius(0); }},
-        {"collinear polygon", [](Node* n) { n->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 0}, {2, 0}}); }},
-        {"one-point edge", [](Node* n) { n->AddComponent<EdgeCollider2D>()->SetPoints({{0, 0}, {0, 0}}); }},
-        {"zero-scale node", [](Node* n) {
+        {"collinear polygon",
+         [](Node* n) {
+             n->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 0}, {2, 0}});
+         }},
+        {"one-point edge",
+         [](Node* n) {
+             n->AddComponent<EdgeCollider2D>()->SetPoints({{0, 0}, {0, 0}});
+         }},
+        {"zero-scale node",
+         [](Node* n) {
              n->SetLocalScale({0, 1, 1});
              n->AddComponent<BoxCollider2D>();
          }},

@@ -43,8 +43,8 @@ TEST_F(TriggerTest, DisablingOrDestroyingTheSensorSendsExits) {
         const char* what;
         int how;  // 0 disable the collider, 1 deactivate the node, 2 destroy the collider, 3 destroy the node
     };
-    for (Case c : {Case{"disable collider", 0}, Case{"deactivate node", 1}, Case{"destroy collider", 2},
-                   Case{"destroy node", 3}}) {
+    for (Case c :
+         {Case{"disable collider", 0}, Case{"deactivate node", 1}, Case{"destroy collider", 2}, Case{"destroy node", 3}}) {
         SCOPED_TRACE(c.what);
         TearDown();
         ball->Destroy();

@@ -188,7 +188,8 @@ TEST_F(GameControlTest, GamePassTriggerWithoutEventsKeepsTheHandOverAndIsRemoved
 }
 
 TEST_F(GameControlTest, GamePassTriggerWithEventsRunsThemThenHandsOver) {
-    WriteLevel("a", kOneCat, R"({"_triggerBeans": [{"_triggerType": 3, "_events": [{"_eventType": 0, "_contentId": "bye"}]}]})");
+    WriteLevel("a", kOneCat,
+               R"({"_triggerBeans": [{"_triggerType": 3, "_events": [{"_eventType": 0, "_contentId": "bye"}]}]})");
     ShowLevel("a");
     Root()->OnGamePass();
     EXPECT_EQ(mainUi.plotTexts, (std::vector<std::string>{"bye"}));

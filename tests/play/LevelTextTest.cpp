@@ -28,10 +28,10 @@ TEST(LevelTextTest, LanguageAndEnglishFallback) {
         {R"({"zh-Hant": {"a": "hant"}})", Language::ChineseTraditional, "a", "hant"},
         {R"({"fr": {"a": "x"}, "fr": {"b": "y", "a": "z"}})", Language::French, "a", "z"},  // merged, later wins
         {R"({"fr": {"a": "x"}, "fr": {"b": "y"}})", Language::French, "a", "x"},
-        {R"({"de": {"a": "de"}})", Language::French, "a", nullptr},  // neither the language nor English
+        {R"({"de": {"a": "de"}})", Language::French, "a", nullptr},           // neither the language nor English
         {R"({"en": {"n": 5, "o": {"k": 1}}})", Language::English, "n", "5"},  // non-strings as their text
         {R"({"en": {"a": "first"}, "en": {"a": "second"}})", Language::English, "a", "first"},  // English stops the walk
-        {R"({"fr": {"a": "fr"}, "xx": 3, "en": "oops"})", Language::French, "a", "fr"},  // other members ignored
+        {R"({"fr": {"a": "fr"}, "xx": 3, "en": "oops"})", Language::French, "a", "fr"},         // other members ignored
     };
     for (const auto& c : cases) {
         LevelText t(std::string_view(c.json), c.language);

@@ -27,7 +27,7 @@ struct FakeMainUi : HomeUI::IMainUi {
     // The open story dialog or guide: call to close it.
     HomeUI::OnCallback pendingPlot, pendingGuide;
     std::vector<std::string> plotTexts;  // content text (or raw id) of every dialog opened
-    bool autoClose = false;               // close dialogs and guides at once
+    bool autoClose = false;              // close dialogs and guides at once
 
     void OnGameOver(bool success, const std::string& obsName) override;
     void OnPauseGame() override { calls.push_back("OnPauseGame"); }

@@ -39,7 +39,8 @@ void PlayFixture::SetUp() {
     HomeUI::UIManager::SetIMainUi(&mainUi);
     HomeUI::UIManager::SetIControlUi(&controlUi);
 
-    content.Write("Assets/Prefabs/flag/PlayerFlag.prefab", R"({"name": "PlayerFlag", "components": [{"type": "PlayerFlagBean"}]})");
+    content.Write("Assets/Prefabs/flag/PlayerFlag.prefab",
+                  R"({"name": "PlayerFlag", "components": [{"type": "PlayerFlagBean"}]})");
 
     Scene& scene = engine->GetScene();
     Node* panel = scene.CreateNode("ControlUI");

@@ -143,7 +143,7 @@ TEST_F(BasePlayerTest, MaterialFollowsGroundAndMotion) {
         float friction;  // 0.9 grip, 0 slide
     };
     const Case cases[] = {
-        {"Platform", 0, false, 0.9f},  {"Platform", 1, false, 0.9f},    {"OneWayPlatform", 1, false, 0.9f},
+        {"Platform", 0, false, 0.9f},   {"Platform", 1, false, 0.9f},   {"OneWayPlatform", 1, false, 0.9f},
         {"wooden_box", 0, false, 0.9f}, {"wooden_box", 1, false, 0.0f}, {"Default", 1, false, 0.0f},
         {"Platform", 0, true, 0.0f},
     };
@@ -243,8 +243,7 @@ TEST_F(BasePlayerTest, PinchScalesAndTheTouchBoxStaysAtLeastFourUnits) {
     EXPECT_EQ(player->GetTouchNode()->LocalScale().x, 2);
     player->SetCollider2DSize({0.5f, 12}, {0, 6});
     EXPECT_EQ(player->_zoomCollider2d->Size(), Vec2(6, 6)) << "12 / the pinch scale 2";
-    for (auto& c : player->_collider2Ds)
-        EXPECT_EQ(dynamic_cast<Engine::BoxCollider2D*>(c.Get())->Size(), Vec2(0.5f, 12));
+    for (auto& c : player->_collider2Ds) EXPECT_EQ(dynamic_cast<Engine::BoxCollider2D*>(c.Get())->Size(), Vec2(0.5f, 12));
 }
 
 }  // namespace

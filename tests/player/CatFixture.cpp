@@ -12,11 +12,14 @@ std::string BoxSkeleton(const std::vector<std::string>& clips) {
     std::string list;
     for (const std::string& c : clips) {
         if (!list.empty()) list += ", ";
-        list += "\"" + c + R"(": {"duration": 0.5, "bones": {"root": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.5, "x": 0, "y": 0}]}}})";
+        list +=
+            "\"" + c +
+            R"(": {"duration": 0.5, "bones": {"root": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.5, "x": 0, "y": 0}]}}})";
     }
     return R"({"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
       "attachments": {"body": {"shapes": [{"kind": 0, "center": [0, 1.2], "size": [2, 2.4]}]}},
-      "clips": {)" + list + "}}";
+      "clips": {)" +
+           list + "}}";
 }
 
 std::string SkeletonNode(const std::string& name, const std::string& key) {
@@ -47,7 +50,8 @@ void CatFixture::SetUp() {
          {"type": "BoxCollider2D", "size": [0.5, 1], "offset": [0, 0.5]},
          {"type": "BoxCollider2D", "size": [0.5, 1], "offset": [0, 0.5], "isTrigger": true},
          {"type": "AudioSource"}],
-       "children": [{"name": "Content", "children": [)" + skeletons + R"(]}, {"name": "Pass", "active": false}]})");
+       "children": [{"name": "Content", "children": [)" +
+                                         skeletons + R"(]}, {"name": "Pass", "active": false}]})");
 }
 
 void CatFixture::ShowCatLevel(const std::string& catSettings, Vec2 at) {
@@ -57,8 +61,8 @@ void CatFixture::ShowCatLevel(const std::string& catSettings, Vec2 at) {
     WriteLevel(res, R"({"name": "Level", "components": [{"type": "RescueGame"}], "children": [
       {"name": "Floor", "transform": {"position": [0, -0.5]},
        "components": [{"type": "TaggedObs", "tag": "Platform"}, {"type": "BoxCollider2D", "size": [40, 1]}]},
-      {"prefab": "Test/Cat.prefab", "name": "Cat", "transform": {"position": [)" + std::to_string(at.x) + ", " +
-                        std::to_string(at.y) + "]}" + overrides + "}]}");
+      {"prefab": "Test/Cat.prefab", "name": "Cat", "transform": {"position": [)" +
+                        std::to_string(at.x) + ", " + std::to_string(at.y) + "]}" + overrides + "}]}");
     ShowLevel(res);
     cat = Level("Cat")->GetComponent<Game::Cat>();
     FixedSteps(5);

@@ -236,7 +236,10 @@ TEST_F(CatTest, DeathsReportTheirCause) {
              b->AddComponent<TaggedObs>()->tag = Game::ObsConstant::WoodenBox;
          }},
         // Off the floor's end and far below the play field: a fall, not a drop for ever.
-        {"Fall", [this] { cat->GetNode()->SetPosition(Vec2{30, -Game::Cat::kFallDepth + 0.5f}); }},
+        {"Fall",
+         [this] {
+             cat->GetNode()->SetPosition(Vec2{30, -Game::Cat::kFallDepth + 0.5f});
+         }},
     };
     for (const Case& c : cases) {
         ShowCatLevel();

@@ -17,9 +17,12 @@ void PlayerFixture::ShowPlayerLevel(const std::string& playerSettings, const std
     const std::string res = "player" + std::to_string(++levels_);
     WriteLevel(res, R"({"name": "Level", "components": [{"type": "RescueGame"}], "children": [
       {"name": "Floor", "transform": {"position": [0, -0.5]},
-       "components": [{"type": "TaggedObs", "tag": ")" + floorTag + R"("}, {"type": "BoxCollider2D", "size": [40, 1]}]},
-      {"name": "P", "layer": 8, "transform": {"position": [)" + std::to_string(at.x) + ", " + std::to_string(at.y) + R"(]},
-       "components": [{"type": "ProbePlayer", "_physicsMaterial2Ds": [{"friction": 0.9}, {"friction": 0}])" + extra + R"(},
+       "components": [{"type": "TaggedObs", "tag": ")" +
+                        floorTag + R"("}, {"type": "BoxCollider2D", "size": [40, 1]}]},
+      {"name": "P", "layer": 8, "transform": {"position": [)" +
+                        std::to_string(at.x) + ", " + std::to_string(at.y) + R"(]},
+       "components": [{"type": "ProbePlayer", "_physicsMaterial2Ds": [{"friction": 0.9}, {"friction": 0}])" +
+                        extra + R"(},
          {"type": "Rigidbody2D", "freezeRotation": true},
          {"type": "BoxCollider2D", "size": [0.6, 0.9], "offset": [0, 0.45]},
          {"type": "BoxCollider2D", "size": [0.6, 0.9], "offset": [0, 0.45], "isTrigger": true}],

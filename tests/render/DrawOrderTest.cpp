@@ -98,7 +98,8 @@ TEST_F(DrawOrder, SpritesArePlacedByPivotSizeFlipAndNodeScale) {
     Drawn();
     // 20 pixels a unit; the centre of the 400 x 200 target is (200, 100).
     float minX = 1e9f, maxX = -1e9f;
-    for (auto& v : render.LastDrawList().Batches()[0].vertices) minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+    for (auto& v : render.LastDrawList().Batches()[0].vertices)
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
     EXPECT_NEAR(minX, 200 - 40, 1e-3f);
     EXPECT_NEAR(maxX, 200, 1e-3f);
 }

@@ -148,7 +148,8 @@ TEST(SoftwareFrame, FilledRectanglesMatchTheirTriangles) {
     int differing = 0;
     for (size_t i = 0; i < fast.pixels.size(); ++i)
         for (int shift : {0, 8, 16}) {
-            int p = static_cast<int>((fast.pixels[i] >> shift) & 0xFF), q = static_cast<int>((slow.pixels[i] >> shift) & 0xFF);
+            int p = static_cast<int>((fast.pixels[i] >> shift) & 0xFF),
+                q = static_cast<int>((slow.pixels[i] >> shift) & 0xFF);
             differing += std::abs(p - q) > 1;
         }
     EXPECT_EQ(differing, 0);
@@ -219,12 +220,12 @@ TEST(SoftwareFrame, OwnTriangleFillsMatchSdlsPixelForPixel) {
         else
             tri(centre, p1, p0, c, c, c);  // the other winding
     }
-    tri({-10.5f, -4.2f}, {12.9f, 3.3f}, {-2.1f, 60.7f}, blue, blue, blue);        // over the edges
-    tri({40.2f, 1.1f}, {70.9f, 1.6f}, {40.7f, 2.4f}, red, red, red);              // a sliver
-    tri({60.f, 10.f}, {60.f, 50.f}, {80.5f, 30.f}, green, green, green);           // past the right edge
+    tri({-10.5f, -4.2f}, {12.9f, 3.3f}, {-2.1f, 60.7f}, blue, blue, blue);  // over the edges
+    tri({40.2f, 1.1f}, {70.9f, 1.6f}, {40.7f, 2.4f}, red, red, red);        // a sliver
+    tri({60.f, 10.f}, {60.f, 50.f}, {80.5f, 30.f}, green, green, green);    // past the right edge
     const float clip[4] = {45.5f, 30, 12, 15};
     tri({44.3f, 28.8f}, {66.6f, 44.4f}, {41.1f, 52.9f}, blue, blue, blue, clip);  // clipped
-    tri({5.f, 45.f}, {25.f, 40.f}, {15.f, 52.f}, red, green, blue);              // a gradient
+    tri({5.f, 45.f}, {25.f, 40.f}, {15.f, 52.f}, red, green, blue);               // a gradient
 
     auto render = [&](bool own) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);

@@ -63,8 +63,8 @@ TEST(Tessellation, TriangleAreasSumToTheShapesArea) {
 TEST(Tessellation, ConcavePolygonsFillExactlyEitherWinding) {
     // An L and a comb with collinear points along the top.
     std::vector<Vec2> l = {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
-    std::vector<Vec2> comb = {{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {2, 2},
-                              {2, 1}, {1, 1}, {1, 2}, {0.5f, 2}, {0, 2}};
+    std::vector<Vec2> comb = {{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1},    {3, 1}, {3, 2},
+                              {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0.5f, 2}, {0, 2}};
     for (auto pts : {l, comb}) {
         float area = std::fabs(Triangulator::SignedArea(pts));
         EXPECT_NEAR(MeshArea(Polygon(pts)), area, 1e-4f);
@@ -112,7 +112,13 @@ TEST(Tessellation, DegenerateShapesAreSkippedAndLoggedOnce) {
         {"folded back", Polygon({{0, 0}, {2, 0}, {1, 0}, {1, 1}}), "self-intersecting"},
         {"not a number", Polygon({{0, 0}, {nan, 0}, {1, 1}}), "a point is not a number"},
         {"flat rect", Shape(ShapeKind::Rect, {0, 1}), "zero size"},
-        {"one-point path", [] { ShapeDef p; p.kind = ShapeKind::Path; p.points = {{1, 1}, {1, 1}}; return p; }(),
+        {"one-point path",
+         [] {
+             ShapeDef p;
+             p.kind = ShapeKind::Path;
+             p.points = {{1, 1}, {1, 1}};
+             return p;
+         }(),
          "fewer than 2 distinct points"},
     };
     for (auto& c : cases) {

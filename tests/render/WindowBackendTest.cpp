@@ -103,8 +103,10 @@ TEST_F(WindowFixture, HoldsTheSoundWhileMinimisedOrUnfocused) {
         Uint8 event;
         bool held;
     };
-    const Step steps[] = {{SDL_WINDOWEVENT_MINIMIZED, true}, {SDL_WINDOWEVENT_RESTORED, false},
-                          {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, false}};
+    const Step steps[] = {{SDL_WINDOWEVENT_MINIMIZED, true},
+                          {SDL_WINDOWEVENT_RESTORED, false},
+                          {SDL_WINDOWEVENT_FOCUS_LOST, true},
+                          {SDL_WINDOWEVENT_FOCUS_GAINED, false}};
     for (const Step& s : steps) {
         Push(s.event);
         engine.Frame(1.0 / 120.0);

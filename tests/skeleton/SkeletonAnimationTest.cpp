@@ -201,10 +201,10 @@ TEST_F(SkeletonAnimationTest, SettingsFromATemplateFindTheSkeletonByKey) {
     ASSERT_NE(type, nullptr);
     auto component = type->create();
     ReadContext ctx;
-    type->ReadFields(type->fromComponent(component.get()),
-                     Json{{"skeleton", "Cat/red.skel"}, {"animation", "idle"}, {"loop", true}, {"skin", "blue"},
-                          {"timeScale", 2.0}},
-                     ctx);
+    type->ReadFields(
+        type->fromComponent(component.get()),
+        Json{{"skeleton", "Cat/red.skel"}, {"animation", "idle"}, {"loop", true}, {"skin", "blue"}, {"timeScale", 2.0}},
+        ctx);
     Node* other = engine.GetScene().CreateNode("other");
     auto* player = static_cast<SkeletonAnimation*>(other->AddComponent(std::move(component)));
     Step(0.25);

@@ -46,8 +46,8 @@ TEST_F(SkeletonAssetTest, ABadFileFailsWithKeyLineAndPath) {
     content.Write("Cat/bad.skel", j.dump(2));
     std::string error;
     bool done = false;
-    store->Load<SkeletonData>("Cat/bad.skel", [&](AssetPtr<SkeletonData>) { done = true; },
-                              [&](const LoadError& e) { error = e.what(); });
+    store->Load<SkeletonData>(
+        "Cat/bad.skel", [&](AssetPtr<SkeletonData>) { done = true; }, [&](const LoadError& e) { error = e.what(); });
     engine.Frame(1.0 / 120);
     engine.Frame(1.0 / 120);
     EXPECT_FALSE(done);

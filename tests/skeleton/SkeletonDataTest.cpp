@@ -44,22 +44,30 @@ TEST(SkeletonData, BadFilesFailWithTheFileAndThePath) {
         {"slot on a missing bone", [](Json& j) { j["slots"][1]["bone"] = "paw"; }, "/slots/1/bone: unknown bone 'paw'"},
         {"unknown parent", [](Json& j) { j["bones"][0]["parent"] = "hip"; }, "/bones/0/parent: unknown bone 'hip'"},
         {"cycle", [](Json& j) { j["bones"][1]["parent"] = "tail"; }, "cycle of parents: "},
-        {"own parent", [](Json& j) { j["bones"][1]["parent"] = "root"; }, "/bones/1/parent: bones form a cycle of parents: root -> root"},
-        {"clip names an unknown slot", [](Json& j) { j["clips"]["blink"]["slots"]["ear"] = j["clips"]["blink"]["slots"]["tail"]; },
+        {"own parent", [](Json& j) { j["bones"][1]["parent"] = "root"; },
+         "/bones/1/parent: bones form a cycle of parents: root -> root"},
+        {"clip names an unknown slot",
+         [](Json& j) { j["clips"]["blink"]["slots"]["ear"] = j["clips"]["blink"]["slots"]["tail"]; },
          "/clips/blink/slots/ear: unknown slot 'ear'"},
         {"clip names an unknown bone", [](Json& j) { j["clips"]["idle"]["bones"]["paw"] = Json::object(); },
          "/clips/idle/bones/paw: unknown bone 'paw'"},
-        {"clip names an unknown attachment", [](Json& j) { j["clips"]["blink"]["slots"]["tail"]["attachment"][0]["name"] = "x"; },
-         "unknown attachment 'x'"},
+        {"clip names an unknown attachment",
+         [](Json& j) { j["clips"]["blink"]["slots"]["tail"]["attachment"][0]["name"] = "x"; }, "unknown attachment 'x'"},
         {"skin names an unknown slot", [](Json& j) { j["skins"]["blue"]["paw"] = Json::object(); }, "/skins/blue/paw"},
-        {"skin names an unknown attachment", [](Json& j) { j["skins"]["blue"]["body"]["body"] = "nope"; }, "unknown attachment 'nope'"},
+        {"skin names an unknown attachment", [](Json& j) { j["skins"]["blue"]["body"]["body"] = "nope"; },
+         "unknown attachment 'nope'"},
         {"duplicate bone", [](Json& j) { j["bones"][2]["name"] = "tail"; }, "listed twice"},
         {"unknown key", [](Json& j) { j["bones"][1]["colour"] = 1; }, "/bones/1/colour: unknown setting"},
         {"wrong type", [](Json& j) { j["bones"][1]["x"] = "left"; }, "/bones/1/x: expected a number"},
         {"keys go back", [](Json& j) { j["clips"]["idle"]["bones"]["tail"]["rotate"][1]["time"] = -0.1; }, "/rotate/1/time"},
         {"key beyond the clip", [](Json& j) { j["clips"]["idle"]["bones"]["tail"]["rotate"][1]["time"] = 2; }, "beyond"},
         {"unknown easing", [](Json& j) { j["clips"]["sway"]["bones"]["body"]["rotate"][0]["ease"] = 99; }, "/rotate/0/ease"},
-        {"no bones", [](Json& j) { j["bones"] = Json::array(); j["slots"] = Json::array(); }, "at least one bone"},
+        {"no bones",
+         [](Json& j) {
+             j["bones"] = Json::array();
+             j["slots"] = Json::array();
+         },
+         "at least one bone"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

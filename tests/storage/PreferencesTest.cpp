@@ -89,11 +89,11 @@ TEST_F(PreferencesTest, ChangesAfterTheLastFrameAreSavedOnShutdown) {
 
 TEST_F(PreferencesTest, AFileThatDoesNotParseIsMovedAsideAndTheStoreStartsEmpty) {
     const std::string bad[] = {
-        "{\"a\": 1, \"b\"",          // cut short
-        "",                          // empty
-        "\x89PNG\r\n\x1a\n garbage",  // not text at all
-        "[1, 2]",                    // not an object
-        "{\"a\": 1e400}",            // a number no double holds
+        "{\"a\": 1, \"b\"",                                                // cut short
+        "",                                                                // empty
+        "\x89PNG\r\n\x1a\n garbage",                                       // not text at all
+        "[1, 2]",                                                          // not an object
+        "{\"a\": 1e400}",                                                  // a number no double holds
         "\xEF\xBB\xBF" + std::string(5000, '[') + std::string(5000, ']'),  // deeper than any reader goes
     };
     for (const std::string& text : bad) {

@@ -48,23 +48,21 @@ TEST_F(TweenFixture, SequencesPlaceTheirItemsOnOneTimeline) {
                  .PrependInterval(0.25f)
                  .OnComplete([&ev] { ev += "!"; });
          },
-         {{0.125, 0, 0, ""}, {0.25, 0, 0, "a"}, {0.5, 0.5f, 0, "a"}, {0.75 + 1.0 / 128, 1, 0, "a"},
-          {1, 1, 0, "ab!"}}},
+         {{0.125, 0, 0, ""}, {0.25, 0, 0, "a"}, {0.5, 0.5f, 0, "a"}, {0.75 + 1.0 / 128, 1, 0, "a"}, {1, 1, 0, "ab!"}}},
         {"insert callback and a tween delay",
          [](Node* n, std::string& ev) {
-             return Sequence::Create()
-                 .Append(MoveX(n, 1, 0.5f).SetDelay(0.25f))
-                 .InsertCallback(0.5f, [&ev] { ev += "m"; });
+             return Sequence::Create().Append(MoveX(n, 1, 0.5f).SetDelay(0.25f)).InsertCallback(0.5f, [&ev] { ev += "m"; });
          },
          {{0.25, 0, 0, ""}, {0.5, 0.5f, 0, "m"}, {0.75, 1, 0, "m"}}},
         {"restart loops replay from the start",
          [](Node* n, std::string& ev) {
-             return Sequence::Create()
-                 .Append(MoveX(n, 1, 0.5f))
-                 .AppendCallback([&ev] { ev += "c"; })
-                 .SetLoops(3);
+             return Sequence::Create().Append(MoveX(n, 1, 0.5f)).AppendCallback([&ev] { ev += "c"; }).SetLoops(3);
          },
-         {{0.5 - 1.0 / 128, 0.984375f, 0, ""}, {0.5, 0, 0, "c"}, {0.75, 0.5f, 0, "c"}, {1.5, 1, 0, "ccc"}, {3, 1, 0, "ccc"}}},
+         {{0.5 - 1.0 / 128, 0.984375f, 0, ""},
+          {0.5, 0, 0, "c"},
+          {0.75, 0.5f, 0, "c"},
+          {1.5, 1, 0, "ccc"},
+          {3, 1, 0, "ccc"}}},
         {"yoyo loops run back",
          [](Node* n, std::string&) {
              return Sequence::Create().Append(MoveX(n, 1, 0.5f)).Append(MoveY(n, 1, 0.5f)).SetLoops(2, LoopType::Yoyo);
@@ -77,8 +75,11 @@ TEST_F(TweenFixture, SequencesPlaceTheirItemsOnOneTimeline) {
                  .InsertCallback(0.25f, [&ev] { ev += "k"; })
                  .SetLoops(2, LoopType::Yoyo);
          },
-         {{0.25 - 1.0 / 128, 0.484375f, 0, ""}, {0.5, 1, 0, "k"}, {0.75 - 1.0 / 128, 0.515625f, 0, "k"},
-          {0.75, 0.5f, 0, "kk"}, {1, 0, 0, "kk"}}},
+         {{0.25 - 1.0 / 128, 0.484375f, 0, ""},
+          {0.5, 1, 0, "k"},
+          {0.75 - 1.0 / 128, 0.515625f, 0, "k"},
+          {0.75, 0.5f, 0, "kk"},
+          {1, 0, 0, "kk"}}},
         {"a looping flip-book step (endless) keeps time",
          [](Node*, std::string& ev) {
              return Sequence::Create().AppendInterval(0.2f).AppendCallback([&ev] { ev += "s"; }).SetLoops(-1);

@@ -17,15 +17,15 @@ struct EaseCase {
 
 TEST(Ease, CurvesMeetTheEndsAndTheirKnownMidpoints) {
     const EaseCase cases[] = {
-        {Ease::Linear, 0.5f},        {Ease::InQuad, 0.25f},         {Ease::OutQuad, 0.75f},
-        {Ease::InOutQuad, 0.5f},     {Ease::InCubic, 0.125f},       {Ease::OutCubic, 0.875f},
-        {Ease::InOutCubic, 0.5f},    {Ease::InQuart, 0.0625f},      {Ease::OutQuart, 0.9375f},
-        {Ease::InOutQuart, 0.5f},    {Ease::InSine, 0.2928932f},    {Ease::OutSine, 0.7071068f},
-        {Ease::InOutSine, 0.5f},     {Ease::InExpo, 0.03125f},      {Ease::OutExpo, 0.96875f},
-        {Ease::InOutExpo, 0.5f},     {Ease::InCirc, 0.1339746f},    {Ease::OutCirc, 0.8660254f},
-        {Ease::InBack, -0.0876975f}, {Ease::OutBack, 1.0876975f},   {Ease::InOutBack, 0.5f},
+        {Ease::Linear, 0.5f},          {Ease::InQuad, 0.25f},         {Ease::OutQuad, 0.75f},
+        {Ease::InOutQuad, 0.5f},       {Ease::InCubic, 0.125f},       {Ease::OutCubic, 0.875f},
+        {Ease::InOutCubic, 0.5f},      {Ease::InQuart, 0.0625f},      {Ease::OutQuart, 0.9375f},
+        {Ease::InOutQuart, 0.5f},      {Ease::InSine, 0.2928932f},    {Ease::OutSine, 0.7071068f},
+        {Ease::InOutSine, 0.5f},       {Ease::InExpo, 0.03125f},      {Ease::OutExpo, 0.96875f},
+        {Ease::InOutExpo, 0.5f},       {Ease::InCirc, 0.1339746f},    {Ease::OutCirc, 0.8660254f},
+        {Ease::InBack, -0.0876975f},   {Ease::OutBack, 1.0876975f},   {Ease::InOutBack, 0.5f},
         {Ease::InElastic, -0.015625f}, {Ease::OutElastic, 1.015625f}, {Ease::InOutElastic, 0.5f},
-        {Ease::InBounce, 0.234375f}, {Ease::OutBounce, 0.765625f},  {Ease::InOutBounce, 0.5f},
+        {Ease::InBounce, 0.234375f},   {Ease::OutBounce, 0.765625f},  {Ease::InOutBounce, 0.5f},
         {Ease::Unset, 0.75f},  // the default: out-quad
     };
     for (const auto& c : cases) {
@@ -53,15 +53,16 @@ struct TimingCase {
 
 TEST_F(TweenFixture, SingleTweensReachTheirValuesAtTheRightTimes) {
     const TimingCase cases[] = {
-        {"linear", [](Node* n) { return Tween::LocalMoveX(n, 2, 1).SetEase(Ease::Linear); },
+        {"linear",
+         [](Node* n) { return Tween::LocalMoveX(n, 2, 1).SetEase(Ease::Linear); },
          {{0.25, 0.5f}, {0.5, 1}, {1, 2}, {1.5, 2}}},
-        {"default ease is out-quad", [](Node* n) { return Tween::LocalMoveX(n, 2, 1); },
-         {{0.5, 1.5f}, {1, 2}}},
-        {"in-quad", [](Node* n) { return Tween::LocalMoveX(n, 2, 1).SetEase(Ease::InQuad); },
-         {{0.5, 0.5f}, {1, 2}}},
-        {"delay", [](Node* n) { return Tween::LocalMoveX(n, 2, 0.5f).SetDelay(0.25f).SetEase(Ease::Linear); },
+        {"default ease is out-quad", [](Node* n) { return Tween::LocalMoveX(n, 2, 1); }, {{0.5, 1.5f}, {1, 2}}},
+        {"in-quad", [](Node* n) { return Tween::LocalMoveX(n, 2, 1).SetEase(Ease::InQuad); }, {{0.5, 0.5f}, {1, 2}}},
+        {"delay",
+         [](Node* n) { return Tween::LocalMoveX(n, 2, 0.5f).SetDelay(0.25f).SetEase(Ease::Linear); },
          {{0.25, 0}, {0.5, 1}, {0.75, 2}}},
-        {"restart loops", [](Node* n) { return Tween::LocalMoveX(n, 1, 0.5f).SetLoops(2).SetEase(Ease::Linear); },
+        {"restart loops",
+         [](Node* n) { return Tween::LocalMoveX(n, 1, 0.5f).SetLoops(2).SetEase(Ease::Linear); },
          {{0.25, 0.5f}, {0.625, 0.25f}, {1, 1}, {2, 1}}},
         {"yoyo loops",
          [](Node* n) { return Tween::LocalMoveX(n, 1, 0.5f).SetLoops(2, LoopType::Yoyo).SetEase(Ease::Linear); },
@@ -69,7 +70,8 @@ TEST_F(TweenFixture, SingleTweensReachTheirValuesAtTheRightTimes) {
         {"endless yoyo",
          [](Node* n) { return Tween::LocalMoveX(n, 1, 0.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::Linear); },
          {{10.125, 0.25f}, {10.625, 0.75f}}},
-        {"relative", [](Node* n) { return Tween::LocalMoveX(n, 2, 1).SetRelative().SetEase(Ease::Linear); },
+        {"relative",
+         [](Node* n) { return Tween::LocalMoveX(n, 2, 1).SetRelative().SetEase(Ease::Linear); },
          {{0.5, 1}, {1, 2}}},
         {"zero duration", [](Node* n) { return Tween::LocalMoveX(n, 3, 0); }, {{1.0 / 128, 3}}},
     };
@@ -138,8 +140,11 @@ TEST_F(TweenFixture, RotationTakesTheShortestWayUnlessAskedOtherwise) {
 TEST_F(TweenFixture, GenericValuesThroughGetterAndSetter) {
     float size = 5;
     Color colour{1, 0, 0, 1};
-    TweenFloat(nullptr, [&] { return size; }, [&](const float& v) { size = v; }, 3, 0.5f).SetEase(Ease::Linear);
-    TweenColor(nullptr, [&] { return colour; }, [&](const Color& c) { colour = c; }, Color{0, 0, 1, 1}, 0.5f)
+    TweenFloat(
+        nullptr, [&] { return size; }, [&](const float& v) { size = v; }, 3, 0.5f)
+        .SetEase(Ease::Linear);
+    TweenColor(
+        nullptr, [&] { return colour; }, [&](const Color& c) { colour = c; }, Color{0, 0, 1, 1}, 0.5f)
         .SetEase(Ease::Linear);
     StepTo(0.25);
     EXPECT_NEAR(size, 4, 1e-4);
@@ -147,7 +152,9 @@ TEST_F(TweenFixture, GenericValuesThroughGetterAndSetter) {
     EXPECT_NEAR(colour.b, 0.5f, 1e-4);
 
     Color label{0.2f, 0.4f, 0.6f, 1};
-    TweenAlpha(nullptr, [&] { return label; }, [&](const Color& c) { label = c; }, 0, 0.5f).SetEase(Ease::Linear);
+    TweenAlpha(
+        nullptr, [&] { return label; }, [&](const Color& c) { label = c; }, 0, 0.5f)
+        .SetEase(Ease::Linear);
     StepTo(0.5);
     EXPECT_NEAR(size, 3, 1e-4);
     EXPECT_NEAR(label.a, 0.5f, 1e-4);

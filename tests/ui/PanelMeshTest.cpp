@@ -28,8 +28,12 @@ bool Near(uint32_t p, int r, int g, int b) {
 // pixel and any gap as background, so every pixel well inside must be one blend or the other.
 TEST(PanelMesh, RoundRectPiecesNeitherOverlapNorLeaveGaps) {
     const PanelCase cases[] = {
-        {"square corners", 0, 5}, {"round, thin outline", 14, 4}, {"outline wider than radius", 3, 7},
-        {"radius past half the height", 100, 4}, {"no outline", 12, 0}, {"outline fills it", 10, 40},
+        {"square corners", 0, 5},
+        {"round, thin outline", 14, 4},
+        {"outline wider than radius", 3, 7},
+        {"radius past half the height", 100, 4},
+        {"no outline", 12, 0},
+        {"outline fills it", 10, 40},
     };
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -47,7 +47,7 @@ protected:
 TEST_F(ScrollViewTest, DragMovesTheContentAndTakesOverTheButton) {
     EXPECT_FLOAT_EQ(content->Size().y, 1000);
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);  // at the top
-    Down(0, {960, 700});  // on row 0
+    Down(0, {960, 700});                                       // on row 0
     DragTo(0, {960, 900}, 10);
     EXPECT_NEAR(Y(), 200, 0.5f);
     Up(0, {960, 900});

@@ -57,7 +57,8 @@ TEST_P(TextLanguageTest, RendersWithAFontThatCoversIt) {
     for (const TextRun& run : layout.lines[0].runs) {
         ASSERT_GE(run.face, 0);
         sawFamily |= lib.FaceFamily(run.face) == s.family;
-        for (char32_t c : Utf8::Decode(run.utf8)) EXPECT_TRUE(lib.HasGlyph(run.face, c)) << s.lang << " U+" << std::hex << static_cast<uint32_t>(c);
+        for (char32_t c : Utf8::Decode(run.utf8))
+            EXPECT_TRUE(lib.HasGlyph(run.face, c)) << s.lang << " U+" << std::hex << static_cast<uint32_t>(c);
     }
     EXPECT_TRUE(sawFamily) << s.lang;
     auto rendered = TextRenderer::Instance().Render(s.text, style);
@@ -66,13 +67,12 @@ TEST_P(TextLanguageTest, RendersWithAFontThatCoversIt) {
     EXPECT_GT(CoveredPixels(*rendered), 500) << s.lang;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextLanguageTest, ::testing::ValuesIn(kSamples),
-                         [](const auto& info) {
-                             std::string n = info.param.lang;
-                             for (char& c : n)
-                                 if (c == '-') c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, TextLanguageTest, ::testing::ValuesIn(kSamples), [](const auto& info) {
+    std::string n = info.param.lang;
+    for (char& c : n)
+        if (c == '-') c = '_';
+    return n;
+});
 
 TEST(TextTest, ArabicRunsRightToLeftAroundLeftToRightNumbers) {
     TextStyle style;
@@ -100,11 +100,13 @@ TEST(TextTest, MixedDirectionsKeepTheirOwnOrder) {
 }
 
 TEST(TextTest, InvalidUtf8BecomesReplacementCharacters) {
-    EXPECT_EQ(Utf8::Decode("a\xff" "b"), U"a\uFFFDb");
-    EXPECT_EQ(Utf8::Decode("\xe2\x82"), U"\uFFFD");            // cut-off sequence: one replacement
-    EXPECT_EQ(Utf8::Decode("\xc0\xaf"), U"\uFFFD\uFFFD");      // overlong
+    EXPECT_EQ(Utf8::Decode("a\xff"
+                           "b"),
+              U"a\uFFFDb");
+    EXPECT_EQ(Utf8::Decode("\xe2\x82"), U"\uFFFD");                  // cut-off sequence: one replacement
+    EXPECT_EQ(Utf8::Decode("\xc0\xaf"), U"\uFFFD\uFFFD");            // overlong
     EXPECT_EQ(Utf8::Decode("\xed\xa0\x80"), U"\uFFFD\uFFFD\uFFFD");  // surrogate
-    EXPECT_EQ(Utf8::Decode("\xf4\x90\x80\x80").size(), 4u);    // past U+10FFFF
+    EXPECT_EQ(Utf8::Decode("\xf4\x90\x80\x80").size(), 4u);          // past U+10FFFF
     EXPECT_EQ(Utf8::Decode("\xf0\x9f\x90\xb1"), U"\U0001F431");
     auto t = TextRenderer::Instance().Render("Cat \xff\xfe!", TextStyle{});
     EXPECT_TRUE(t->hadInvalidUtf8);

@@ -42,9 +42,18 @@ protected:
         return rt;
     }
 
-    void Down(int id, Vec2 p) { Queue(id, TouchPhase::Began, p); Step(); }
-    void Move(int id, Vec2 p) { Queue(id, TouchPhase::Moved, p); Step(); }
-    void Up(int id, Vec2 p) { Queue(id, TouchPhase::Ended, p); Step(); }
+    void Down(int id, Vec2 p) {
+        Queue(id, TouchPhase::Began, p);
+        Step();
+    }
+    void Move(int id, Vec2 p) {
+        Queue(id, TouchPhase::Moved, p);
+        Step();
+    }
+    void Up(int id, Vec2 p) {
+        Queue(id, TouchPhase::Ended, p);
+        Step();
+    }
     // Moves in `steps` frames from the finger's place to `to`.
     void DragTo(int id, Vec2 to, int steps) {
         Vec2 from = held_[id];

@@ -27,8 +27,8 @@ public:
     static constexpr float kFadeSeconds = 0.3f;
 
     // --- Template settings ---
-    Engine::Ref<Engine::Node> bgObj;  // full-screen backdrop; a tap on it is a tap outside
-    Engine::Ref<Engine::Node> panel;  // the dialog's panel; pops in with the default fade
+    Engine::Ref<Engine::Node> bgObj;       // full-screen backdrop; a tap on it is a tap outside
+    Engine::Ref<Engine::Node> panel;       // the dialog's panel; pops in with the default fade
     Engine::Ref<Engine::Node> focusFirst;  // the button the keyboard focus starts on
     bool cantouchOutCancel = false;
     bool isClickBack = true;

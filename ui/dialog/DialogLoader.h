@@ -2,8 +2,8 @@
 // How every dialog's Open works: the template of the dialog's name is loaded, instantiated under
 // the layer at its origin, filled with the Open arguments and shown. Nothing is pooled; each
 // Open makes a new instance. A layer that is gone by the time the template arrives gets
-// nothing (and counts as a failure to open). A template that fails to load, or lacks its dialog component, opens nothing and says
-// so in the log; `failed` (optional) lets a caller that waits on the dialog go on without it.
+// nothing (and counts as a failure to open). A template that fails to load, or lacks its dialog component, opens nothing and
+// says so in the log; `failed` (optional) lets a caller that waits on the dialog go on without it.
 #include <functional>
 #include <string>
 

@@ -13,7 +13,8 @@ void GameTipPage::Reflect(Engine::Reflector<GameTipPage>& r) {
 }
 
 void GameTipPage::Open(Engine::Node* parent, const std::string& tip) {
-    DialogLoader::Open<GameTipPage>("GameTipPage", parent, [tip](GameTipPage& page) { page.SetTipText(tip); }, {}, true);
+    DialogLoader::Open<GameTipPage>(
+        "GameTipPage", parent, [tip](GameTipPage& page) { page.SetTipText(tip); }, {}, true);
 }
 
 void GameTipPage::SetTipText(const std::string& tip) {

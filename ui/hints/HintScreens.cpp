@@ -19,11 +19,13 @@ const char* kLevel = "brain:1";
 }  // namespace
 
 void RegisterHintScreens() {
-    ScreenCatalog::Add("tip", {kHintLevel, [] {
-                                   MainUI* ui = MainUI::Current();
-                                   const Bean::LevelResInfo* res = ui ? Config::BuildConfig::GetLevelResInfo(ui->CurrentLevelInfo()) : nullptr;
-                                   GameTipPage::Open(UIManager::GetGameTopLayer(), res ? Res::LangTextManager::GetText(res->tip) : "");
-                               }});
+    ScreenCatalog::Add(
+        "tip", {kHintLevel, [] {
+                    MainUI* ui = MainUI::Current();
+                    const Bean::LevelResInfo* res = ui ? Config::BuildConfig::GetLevelResInfo(ui->CurrentLevelInfo())
+                                                       : nullptr;
+                    GameTipPage::Open(UIManager::GetGameTopLayer(), res ? Res::LangTextManager::GetText(res->tip) : "");
+                }});
     ScreenCatalog::Add("skip", {kLevel, [] {
                                     if (MainUI* ui = MainUI::Current()) ui->OnShowSkipDialog();
                                 }});

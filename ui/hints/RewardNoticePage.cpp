@@ -18,7 +18,8 @@ void RewardNoticePage::Reflect(Engine::Reflector<RewardNoticePage>& r) {
 }
 
 void RewardNoticePage::Open(Engine::Node* parent, int hint) {
-    DialogLoader::Open<RewardNoticePage>("RewardNoticePage", parent, [hint](RewardNoticePage& page) { page.SetContent(hint); });
+    DialogLoader::Open<RewardNoticePage>("RewardNoticePage", parent,
+                                         [hint](RewardNoticePage& page) { page.SetContent(hint); });
 }
 
 void RewardNoticePage::SetContent(int hint) {

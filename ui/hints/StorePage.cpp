@@ -74,7 +74,8 @@ void StorePage::FillTipOffer() {
     if (Engine::Label* count = _hintCountText.Get()) count->SetText("x" + std::to_string(database::UIData::GetHintCount()));
     if (!tip) return;
     const size_t bg = _hasVideo ? 1 : 0;
-    if (auto* image = tip->GetComponent<Engine::UiImage>(); image && bg < _btnBgSprites.size()) image->sprite = _btnBgSprites[bg];
+    if (auto* image = tip->GetComponent<Engine::UiImage>(); image && bg < _btnBgSprites.size())
+        image->sprite = _btnBgSprites[bg];
     if (Engine::Label* t = LabelAt(tip, "Text")) t->SetText("x" + std::to_string(Config::BuildConfig::TipLevel0));
     const bool available = NativeBridgeManager::HasVideo();
     Engine::Node* btn = tip->Find("btn");

@@ -22,13 +22,13 @@ namespace Torvane::HomeUI {
 class HomeItem : public Engine::Component {
 public:
     // --- Template settings ---
-    Engine::Ref<Engine::Node> _select;             // focus marker
-    Engine::Ref<Engine::UiImage> _screenImage;     // the level picture
-    Engine::Ref<Engine::UiImage> _lightImage;      // the light under the picture
+    Engine::Ref<Engine::Node> _select;               // focus marker
+    Engine::Ref<Engine::UiImage> _screenImage;       // the level picture
+    Engine::Ref<Engine::UiImage> _lightImage;        // the light under the picture
     std::vector<Engine::Ref<Engine::Label>> _texts;  // number label: [0] Plot, [1] Brain chapters
-    std::vector<std::string> _lightSp;             // light: [0] open, [1] locked
-    std::string _unLockSp;                         // picture of a locked level
-    std::vector<std::string> _plotSp, _brainSp;    // level pictures: [0] passed, [1] current
+    std::vector<std::string> _lightSp;               // light: [0] open, [1] locked
+    std::string _unLockSp;                           // picture of a locked level
+    std::vector<std::string> _plotSp, _brainSp;      // level pictures: [0] passed, [1] current
 
     static void Reflect(Engine::Reflector<HomeItem>& r);
 

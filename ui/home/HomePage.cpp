@@ -46,12 +46,12 @@ void HomePage::Awake() {
 
 Engine::Node* HomePage::Plate(int chapterId) const {
     return chapterId >= 0 && chapterId < static_cast<int>(_typeTfs.size()) ? _typeTfs[static_cast<size_t>(chapterId)].Get()
-                                                                          : nullptr;
+                                                                           : nullptr;
 }
 
 Engine::UiImage* HomePage::Background(int chapterId) const {
     return chapterId >= 0 && chapterId < static_cast<int>(_bgTf.size()) ? _bgTf[static_cast<size_t>(chapterId)].Get()
-                                                                       : nullptr;
+                                                                        : nullptr;
 }
 
 void HomePage::InitNextUI() {

@@ -25,10 +25,10 @@ public:
 
     // --- Template settings ---
     Engine::Ref<Engine::UiImage> _logoImage;
-    std::vector<Engine::Ref<Engine::Node>> _typeTfs;   // chapter name plates, by chapter id
-    std::vector<Engine::Ref<Engine::UiImage>> _bgTf;   // chapter backgrounds, by chapter id
-    std::vector<std::string> _logo;                    // logo: [0] the Plot chapter, [1] any other
-    Engine::Ref<Engine::Node> _leftTf, _rightTf;       // chapter-switch arrows
+    std::vector<Engine::Ref<Engine::Node>> _typeTfs;  // chapter name plates, by chapter id
+    std::vector<Engine::Ref<Engine::UiImage>> _bgTf;  // chapter backgrounds, by chapter id
+    std::vector<std::string> _logo;                   // logo: [0] the Plot chapter, [1] any other
+    Engine::Ref<Engine::Node> _leftTf, _rightTf;      // chapter-switch arrows
     Engine::Ref<Engine::Button> _settingButton, _startButton, _storeButton, _levelsButton;
 
     static void Reflect(Engine::Reflector<HomePage>& r);

@@ -33,7 +33,8 @@ void SupportUs::OnEnable() {
 }
 
 void SupportUs::ClickSupport() {
-    NativeBridgeManager::ShowVideo(VideoTag::TagChapterSupport, "approve", "Stage", LevelLabel::NoLevel, LevelLabel::NoLevel);
+    NativeBridgeManager::ShowVideo(VideoTag::TagChapterSupport, "approve", "Stage", LevelLabel::NoLevel,
+                                   LevelLabel::NoLevel);
     EventReportManager::OnClickVideo();
 }
 

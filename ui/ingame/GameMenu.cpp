@@ -112,14 +112,16 @@ void GameMenu::HideEnd() {
 void GameMenu::OnClickSkip() {
     if (isClose) return;
     const Bean::LevelListBean* chapter = BuildConfig::GetChapterBean(_chapter);
-    const Bean::LevelInfo* info =
-        chapter && _curLevel >= 0 && _curLevel < static_cast<int>(chapter->levels.size()) ? &chapter->levels[_curLevel] : nullptr;
+    const Bean::LevelInfo* info = chapter && _curLevel >= 0 && _curLevel < static_cast<int>(chapter->levels.size())
+                                      ? &chapter->levels[_curLevel]
+                                      : nullptr;
     if (info && info->_LevelType == Bean::LevelType::Brain && info->resName == kFreeSkipLevel) {
         isReturn = false;
         Dismiss(_skipCallback);
         return;
     }
-    NativeBridge::NativeBridgeManager::ShowVideo(VideoTag::TagSkipLevel, "pass", "Game", LevelLabel::SceneIdAt(_chapter, _curLevel),
+    NativeBridge::NativeBridgeManager::ShowVideo(VideoTag::TagSkipLevel, "pass", "Game",
+                                                 LevelLabel::SceneIdAt(_chapter, _curLevel),
                                                  LevelLabel::PositionTextAt(_curLevel));
     NativeBridge::EventReportManager::OnClickVideo();
 }

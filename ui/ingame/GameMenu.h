@@ -37,8 +37,8 @@ public:
     OnCallback _skipCallback, _replayCallback, _setCallback, _backGame, _menuHide;
     bool isReturn = true;
 
-    static void Open(Engine::Node* parent, int chapter, int curPlayLevel, OnCallback skipCallback,
-                     OnCallback replayCallback, OnCallback setCallback, OnCallback backGame, OnCallback menuHide);
+    static void Open(Engine::Node* parent, int chapter, int curPlayLevel, OnCallback skipCallback, OnCallback replayCallback,
+                     OnCallback setCallback, OnCallback backGame, OnCallback menuHide);
     void SetCallback(int chapter, int curPlayLevel, OnCallback skipCallback, OnCallback replayCallback,
                      OnCallback setCallback, OnCallback backGame, OnCallback menuHide);
     // "brainstorm-5" for chapter 1, level index 4, in the current language.

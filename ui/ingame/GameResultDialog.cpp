@@ -54,11 +54,9 @@ void GameResultDialog::Reflect(Reflector<GameResultDialog>& r) {
 
 std::string GameResultDialog::GetFailTextId(const std::string& obsName) {
     static const std::unordered_map<std::string, std::string> table = {
-        {"spikes", "Finish_des_lose1"},       {"TrackCellPlatform", "Finish_des_lose3"},
-        {"LargePlatform", "Finish_des_lose3"}, {"wooden_box", "Finish_des_lose4"},
-        {"WoodenMirror", "Finish_des_lose4"},  {"Guard", "Finish_des_lose5"},
-        {"Shine", "Finish_des_lose6"},         {"StoneCell", "Finish_des_lose8"},
-        {"WaterPoor", "Finish_des_lose10"},
+        {"spikes", "Finish_des_lose1"},     {"TrackCellPlatform", "Finish_des_lose3"}, {"LargePlatform", "Finish_des_lose3"},
+        {"wooden_box", "Finish_des_lose4"}, {"WoodenMirror", "Finish_des_lose4"},      {"Guard", "Finish_des_lose5"},
+        {"Shine", "Finish_des_lose6"},      {"StoneCell", "Finish_des_lose8"},         {"WaterPoor", "Finish_des_lose10"},
     };
     auto it = table.find(obsName);
     return it == table.end() ? "Finish_des_lose11" : it->second;

@@ -10,7 +10,8 @@ namespace Torvane::HomeUI {
 using namespace Torvane::Engine;
 
 void LoadingPage::Open(Node* parent, std::function<void(LoadingPage*)> callback, std::function<void()> failed) {
-    DialogLoader::Open<LoadingPage>(kName, parent, [callback](LoadingPage& page) { page._onShown = callback; }, failed);
+    DialogLoader::Open<LoadingPage>(
+        kName, parent, [callback](LoadingPage& page) { page._onShown = callback; }, failed);
 }
 
 void LoadingPage::Awake() {

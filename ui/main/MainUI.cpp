@@ -82,7 +82,8 @@ void MainUI::OnCatalogueLoaded() {
     // A catalogue that shrank since the last run must not leave a saved level past its end.
     for (const Bean::LevelListBean& c : BuildConfig::Chapter) {
         int count = static_cast<int>(c.levels.size());
-        if (UIData::GetChapterPlayLevel(c._chapterId) >= count) UIData::UpChapterPlayLevel(c._chapterId, std::max(0, count - 1));
+        if (UIData::GetChapterPlayLevel(c._chapterId) >= count)
+            UIData::UpChapterPlayLevel(c._chapterId, std::max(0, count - 1));
     }
     int saved = UIData::GetPlayChapter();
     if (!BuildConfig::GetChapterBean(saved) && !BuildConfig::Chapter.empty()) {
@@ -165,7 +166,8 @@ void MainUI::ContinueLoad(const Bean::LevelInfo& info, LoadingPage* page) {
             UIManager::ClearHomeTopLayer();
             UIManager::ClearGameTopLayer();
             if (info._LevelType == Bean::LevelType::Brain)
-                EventReportManager::OnAdButtonEvent("Hint", "hint", NativeBridgeManager::HasVideo(), me->_chapterIndex, me->curIndex);
+                EventReportManager::OnAdButtonEvent("Hint", "hint", NativeBridgeManager::HasVideo(), me->_chapterIndex,
+                                                    me->curIndex);
             if (auto* panel = UIManager::GetIControlUi()) {
                 panel->OnGameShow(info);
                 panel->OnChangeControlUi(true);
@@ -262,8 +264,8 @@ void MainUI::EndLevel(bool success, const std::string& obsName) {
 }
 
 void MainUI::RequestInterstitial(int index) {
-    NativeBridgeManager::ShowInterstitial(VideoTag::TagOverInterstitial, "Finish", LevelLabel::SceneIdAt(_chapterIndex, index),
-                                          LevelLabel::PositionTextAt(index));
+    NativeBridgeManager::ShowInterstitial(VideoTag::TagOverInterstitial, "Finish",
+                                          LevelLabel::SceneIdAt(_chapterIndex, index), LevelLabel::PositionTextAt(index));
 }
 
 void MainUI::OnClickNext() {

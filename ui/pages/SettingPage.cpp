@@ -14,10 +14,10 @@
 
 namespace Torvane::HomeUI {
 
+using database::UIData;
 using Manager::AudioManager;
 using Res::LangTextKey;
 using Res::LangTextManager;
-using database::UIData;
 
 void SettingPage::Reflect(Engine::Reflector<SettingPage>& r) {
     r.Base<BaseDialog>();
@@ -103,7 +103,8 @@ void SettingPage::RefreshFloor() {
     const int32_t type = Config::ResConfig::GetGameFloorType();
     if (Engine::Label* t = floorTypeText.Get())
         t->SetText(LangTextManager::GetText(LangTextKey::ui_Setting_text_style) + std::to_string(type + 1));
-    if (Engine::UiImage* image = floorStyleImage.Get(); image && type >= 0 && type < static_cast<int32_t>(_floorStyle.size()))
+    if (Engine::UiImage* image = floorStyleImage.Get();
+        image && type >= 0 && type < static_cast<int32_t>(_floorStyle.size()))
         image->sprite = _floorStyle[static_cast<size_t>(type)];
 }
 

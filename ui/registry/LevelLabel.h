@@ -9,7 +9,9 @@ namespace Torvane::HomeUI {
 
 struct LevelLabel {
     static inline const std::string NoLevel = "-1";
-    static std::string SceneId(const Bean::LevelInfo& info) { return Bean::LevelTypeName(info._LevelType) + "-" + info.resName; }
+    static std::string SceneId(const Bean::LevelInfo& info) {
+        return Bean::LevelTypeName(info._LevelType) + "-" + info.resName;
+    }
     static std::string PositionText(int levelIndex) { return std::to_string(levelIndex + 1); }
     // The labels of level `index` of chapter `chapterId` as the catalogue holds it; "-1" for a
     // chapter of -1 or a place the catalogue lacks (the scene id), and for an index of -1 (the

@@ -33,8 +33,8 @@ const std::vector<ScriptQuery>& Queries() {
 }
 
 // Fallback order when a script has no face of its own, and when a character is missing.
-constexpr FontScript kChain[] = {FontScript::Latin, FontScript::Cyrillic, FontScript::Arabic,
-                                 FontScript::Hebrew, FontScript::Thai, FontScript::CjkSimplified,
+constexpr FontScript kChain[] = {FontScript::Latin,          FontScript::Cyrillic, FontScript::Arabic,
+                                 FontScript::Hebrew,         FontScript::Thai,     FontScript::CjkSimplified,
                                  FontScript::CjkTraditional, FontScript::Japanese, FontScript::Korean};
 
 constexpr int kCoverageProbeSize = 16;

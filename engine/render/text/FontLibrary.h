@@ -17,9 +17,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace Torvane::Engine {
 
-enum class FontScript {
-    Latin, Cyrillic, Arabic, Hebrew, Thai, CjkSimplified, CjkTraditional, Japanese, Korean, Count
-};
+enum class FontScript { Latin, Cyrillic, Arabic, Hebrew, Thai, CjkSimplified, CjkTraditional, Japanese, Korean, Count };
 const char* FontScriptName(FontScript script);
 
 class FontLibrary {

@@ -12,7 +12,7 @@ struct RenderedText {
     int width = 0, height = 0;           // pixels
     int lineCount = 0;
     int lineHeight = 0;
-    bool rightToLeft = false;            // the first paragraph's base direction
+    bool rightToLeft = false;  // the first paragraph's base direction
     bool hadInvalidUtf8 = false;
 };
 

@@ -8,8 +8,7 @@ size_t TextKeyHash::operator()(const TextKey& k) const noexcept {
     size_t h = std::hash<std::string_view>{}(k.text);
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     const TextStyle& s = k.style;
-    mix(static_cast<size_t>(s.pixelSize) | (static_cast<size_t>(s.wrapWidth) << 20) |
-        (static_cast<size_t>(s.align) << 40));
+    mix(static_cast<size_t>(s.pixelSize) | (static_cast<size_t>(s.wrapWidth) << 20) | (static_cast<size_t>(s.align) << 40));
     mix(static_cast<size_t>(s.maxHeight));
     mix(std::hash<float>{}(s.lineSpacing));
     if (!s.language.empty()) mix(std::hash<std::string_view>{}(s.language));

@@ -30,8 +30,8 @@ FontScript HanScriptFor(const std::string& lang) {
     auto starts = [&](const char* p) { return lang.rfind(p, 0) == 0; };
     if (starts("ja")) return FontScript::Japanese;
     if (starts("ko")) return FontScript::Korean;
-    if (starts("zh-Hant") || starts("zh-TW") || starts("zh-HK") || starts("zh-MO") || starts("zh_Hant") ||
-        starts("zh_TW") || starts("zh_HK"))
+    if (starts("zh-Hant") || starts("zh-TW") || starts("zh-HK") || starts("zh-MO") || starts("zh_Hant") || starts("zh_TW") ||
+        starts("zh_HK"))
         return FontScript::CjkTraditional;
     return FontScript::CjkSimplified;
 }
@@ -61,9 +61,7 @@ bool IsTrailingSpace(char32_t c) { return c == U' ' || c == 0x3000 || c == 0x00A
 
 class ParagraphLayout {
 public:
-    ParagraphLayout(std::u32string text, const TextStyle& style) : text_(std::move(text)), style_(style) {
-        Analyse();
-    }
+    ParagraphLayout(std::u32string text, const TextStyle& style) : text_(std::move(text)), style_(style) { Analyse(); }
 
     bool Rtl() const { return rtl_; }
 
@@ -81,8 +79,15 @@ public:
         size_t bi = 0;
         while (bi < breaks.size()) {
             int b = breaks[bi];
-            if (b <= start) { ++bi; continue; }
-            if (Measure(start, b) <= wrap) { lastFit = b; ++bi; continue; }
+            if (b <= start) {
+                ++bi;
+                continue;
+            }
+            if (Measure(start, b) <= wrap) {
+                lastFit = b;
+                ++bi;
+                continue;
+            }
             if (lastFit > start) {
                 spans.push_back({start, lastFit});
                 start = lastFit;
@@ -131,7 +136,10 @@ public:
             for (int level = maxLevel; level >= minOdd; --level) {
                 size_t i = 0;
                 while (i < lv.size()) {
-                    if (lv[i] < level) { ++i; continue; }
+                    if (lv[i] < level) {
+                        ++i;
+                        continue;
+                    }
                     size_t j = i;
                     while (j < lv.size() && lv[j] >= level) ++j;
                     std::reverse(line.runs.begin() + i, line.runs.begin() + j);
@@ -169,7 +177,10 @@ private:
         }
         UScriptCode first = USCRIPT_LATIN;
         for (int i = 0; i < n; ++i)
-            if (!IsCommon(info_[i].script)) { first = info_[i].script; break; }
+            if (!IsCommon(info_[i].script)) {
+                first = info_[i].script;
+                break;
+            }
         for (int i = 0; i < n && IsCommon(info_[i].script); ++i) info_[i].script = first;
 
         FontLibrary& lib = FontLibrary::Instance();
@@ -240,8 +251,7 @@ private:
         while (i < b) {
             const CharInfo& ci = info_[i];
             int j = i + 1;
-            while (j < b && info_[j].face == ci.face && info_[j].level == ci.level &&
-                   info_[j].fontScript == ci.fontScript)
+            while (j < b && info_[j].face == ci.face && info_[j].level == ci.level && info_[j].fontScript == ci.fontScript)
                 ++j;
             TextRun run;
             run.face = ci.face;

@@ -15,11 +15,11 @@
 namespace Torvane::Engine {
 
 struct TextRun {
-    std::string utf8;     // logical order; HarfBuzz lays RTL runs out right to left
-    int face = -1;        // FontLibrary face
+    std::string utf8;  // logical order; HarfBuzz lays RTL runs out right to left
+    int face = -1;     // FontLibrary face
     bool rtl = false;
     char script[5] = "Latn";  // ISO 15924 tag handed to HarfBuzz
-    int width = 0;        // pixels
+    int width = 0;            // pixels
 };
 
 struct TextLine {
@@ -31,7 +31,7 @@ struct TextLayoutResult {
     std::vector<TextLine> lines;
     int ascent = 0, descent = 0;  // pixels above and below the baseline (descent positive)
     int lineHeight = 0;
-    int width = 0, height = 0;    // of the block
+    int width = 0, height = 0;  // of the block
     bool hadInvalidUtf8 = false;
     bool firstParagraphRtl = false;
     int pixelSize = 0;

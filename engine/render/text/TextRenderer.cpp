@@ -34,8 +34,7 @@ std::shared_ptr<const RenderedText> TextRenderer::Render(std::string_view utf8, 
     TextKey key{std::string(utf8), style};
     if (auto hit = cache_.Find(key)) return hit;
     TextLayoutResult layout = TextLayout::Build(utf8, style);
-    if (layout.hadInvalidUtf8)
-        Log::Warning("Text: invalid UTF-8 in a label; bad bytes are shown as U+FFFD");
+    if (layout.hadInvalidUtf8) Log::Warning("Text: invalid UTF-8 in a label; bad bytes are shown as U+FFFD");
     auto rendered = Rasterize(layout, style.align);
     cache_.Put(std::move(key), rendered);
     return rendered;
@@ -94,7 +93,8 @@ std::shared_ptr<const RenderedText> TextRenderer::Rasterize(const TextLayoutResu
                     for (int sy = 0; sy < argb->h; ++sy) {
                         int ty = dy + sy;
                         if (ty < 0 || ty >= image->height) continue;
-                        const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + sy * argb->pitch);
+                        const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                                                sy * argb->pitch);
                         uint32_t* dst = image->pixels.data() + static_cast<size_t>(ty) * image->width;
                         for (int sx = 0; sx < argb->w; ++sx) {
                             int tx = x + sx;

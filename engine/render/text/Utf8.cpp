@@ -19,13 +19,16 @@ std::u32string Utf8::Decode(std::string_view s, bool* hadErrors) {
         char32_t cp;
         unsigned char lo = 0x80, hi = 0xBF;  // bounds of the second byte (rules out overlongs, surrogates)
         if (c >= 0xC2 && c <= 0xDF) {
-            len = 2; cp = c & 0x1F;
+            len = 2;
+            cp = c & 0x1F;
         } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3; cp = c & 0x0F;
+            len = 3;
+            cp = c & 0x0F;
             if (c == 0xE0) lo = 0xA0;
             if (c == 0xED) hi = 0x9F;
         } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4; cp = c & 0x07;
+            len = 4;
+            cp = c & 0x07;
             if (c == 0xF0) lo = 0x90;
             if (c == 0xF4) hi = 0x8F;
         } else {

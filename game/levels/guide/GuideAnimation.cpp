@@ -29,8 +29,10 @@ void GuideAnimation::Restart() {
     _sequence = Engine::Sequence::Create(n).Append(Tween::Scale(n, 1.0f, kGrowSeconds));
     if (image) _sequence.Join(Engine::TweenAlpha(image, 1, kGrowSeconds));
     _sequence.AppendInterval(kHoldSeconds);
-    if (image) _sequence.Append(Engine::TweenAlpha(image, 0, kFadeSeconds));
-    else _sequence.AppendInterval(kFadeSeconds);
+    if (image)
+        _sequence.Append(Engine::TweenAlpha(image, 0, kFadeSeconds));
+    else
+        _sequence.AppendInterval(kFadeSeconds);
     _sequence.AppendInterval(kRestSeconds).AppendCallback([self] {
         if (GuideAnimation* me = self.Get()) me->ResetPose();
     });

@@ -45,9 +45,13 @@ protected:
         return nullptr;
     }
     template <class T>
-    T* HomeTop() const { return Page<T>(HomeUI::UIManager::GetHomeTopLayer()); }
+    T* HomeTop() const {
+        return Page<T>(HomeUI::UIManager::GetHomeTopLayer());
+    }
     template <class T>
-    T* GameTop() const { return Page<T>(HomeUI::UIManager::GetGameTopLayer()); }
+    T* GameTop() const {
+        return Page<T>(HomeUI::UIManager::GetGameTopLayer());
+    }
     // Steps until the page is on screen (loaded and shown); null when it never is.
     template <class T>
     T* WaitHomeTop(int frames = 60) {
@@ -92,7 +96,8 @@ protected:
     // The event-channel events as "id payload".
     std::vector<std::string> Events() const {
         std::vector<std::string> out;
-        for (auto& c : Calls("kestoEvent")) out.push_back(c["args"][0].get<std::string>() + " " + c["args"][1].get<std::string>());
+        for (auto& c : Calls("kestoEvent"))
+            out.push_back(c["args"][0].get<std::string>() + " " + c["args"][1].get<std::string>());
         return out;
     }
 

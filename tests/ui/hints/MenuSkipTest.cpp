@@ -23,8 +23,8 @@ protected:
     void TearDown() override { Config::BuildConfig::ChapterMap.erase(kChapter); }
     HomeUI::GameMenu* OpenMenu(int index) {
         skipped = resumed = 0;
-        HomeUI::GameMenu::Open(HomeUI::UIManager::GetHomeTopLayer(), kChapter, index, [this] { ++skipped; }, {}, {}, {},
-                               [this] { ++resumed; });
+        HomeUI::GameMenu::Open(
+            HomeUI::UIManager::GetHomeTopLayer(), kChapter, index, [this] { ++skipped; }, {}, {}, {}, [this] { ++resumed; });
         return WaitHomeTop<HomeUI::GameMenu>();
     }
     static constexpr int kChapter = 7;

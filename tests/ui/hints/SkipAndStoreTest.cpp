@@ -46,7 +46,8 @@ TEST_F(SkipTest, OneHintOffersTheVideoThenTheSkipWhichPassesTheLevel) {
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2].rfind("progre_completed area_id,Game,scene_id,Brain-002,pos,2,flags,skip,", 0), 0u)
         << events[events.size() - 2];
-    EXPECT_EQ(events.back().rfind("progre_completed area_id,Game,scene_id,Brain-002,pos,2,flags,normal,", 0), 0u) << events.back();
+    EXPECT_EQ(events.back().rfind("progre_completed area_id,Game,scene_id,Brain-002,pos,2,flags,normal,", 0), 0u)
+        << events.back();
     for (auto& e : events) EXPECT_EQ(e.rfind("progre_failed", 0), std::string::npos) << e;
 }
 

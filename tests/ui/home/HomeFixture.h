@@ -69,9 +69,7 @@ protected:
         Step();
         return n;
     }
-    Engine::Vec2 Centre(Engine::Node* n) const {
-        return n->GetComponent<Engine::RectTransform>()->ScreenRect().Center();
-    }
+    Engine::Vec2 Centre(Engine::Node* n) const { return n->GetComponent<Engine::RectTransform>()->ScreenRect().Center(); }
     void Tap(Engine::Node* n) {
         Engine::Vec2 at = Centre(n);
         Down(0, at);

@@ -20,9 +20,7 @@ using Engine::Node;
 // The start scene's home screens, driven by taps as a player drives them.
 class HomeFlowTest : public ::testing::Test {
 protected:
-    Node* Find(const std::string& path) {
-        return h.GetBoot().GetEngine().GetScene().Root()->Find("Start/UI/Home/" + path);
-    }
+    Node* Find(const std::string& path) { return h.GetBoot().GetEngine().GetScene().Root()->Find("Start/UI/Home/" + path); }
     void Tap(Node* n) {
         ASSERT_TRUE(n && n->ActiveInHierarchy());
         Engine::Vec2 at = n->GetComponent<Engine::RectTransform>()->ScreenRect().Center();

@@ -51,9 +51,8 @@ TEST_F(HomeListTest, LevelsBeforeTheFrontierArePassedTheFrontierIsCurrentTheRest
         const char* light;
         bool number;
     } cases[] = {
-        {0, "BrainPassed", "LightOpen", true},  {2, "BrainPassed", "LightOpen", true},
-        {3, "BrainCurrent", "LightOpen", true}, {4, "Locked", "LightLocked", false},
-        {7, "Locked", "LightLocked", false},
+        {0, "BrainPassed", "LightOpen", true}, {2, "BrainPassed", "LightOpen", true}, {3, "BrainCurrent", "LightOpen", true},
+        {4, "Locked", "LightLocked", false},   {7, "Locked", "LightLocked", false},
     };
     for (const Case& c : cases) {
         HomeItem* item = Item(1, c.index);
@@ -194,7 +193,8 @@ TEST_F(HomeListTest, ADragTurnsOnePageOnlyPastThirtyPercent) {
         Up(0, from + Engine::Vec2{c.share * width, 0});
         Seconds(1.5f);
         EXPECT_EQ(pager->GetSelectPage(), c.page) << c.share;
-        EXPECT_NEAR(list->_content->GetComponent<Engine::RectTransform>()->AnchoredPosition().x, -width * (c.page - 1), 1.0f) << c.share;
+        EXPECT_NEAR(list->_content->GetComponent<Engine::RectTransform>()->AnchoredPosition().x, -width * (c.page - 1), 1.0f)
+            << c.share;
     }
 }
 

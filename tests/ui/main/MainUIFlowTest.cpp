@@ -102,7 +102,8 @@ std::filesystem::path WriteHomeToNextReplay(const std::filesystem::path& dir) {
         events.push_back(e);
     }
     const double over = start + solution.value("end", last - start);
-    events.push_back({{"t", over}, {"action", "wait"}, {"node", "UI/HomeTop/GameResultDialog/Success/Card/Next"}, {"timeout", 15}});
+    events.push_back(
+        {{"t", over}, {"action", "wait"}, {"node", "UI/HomeTop/GameResultDialog/Success/Card/Next"}, {"timeout", 15}});
     events.push_back({{"t", over + 0.5}, {"action", "press"}, {"node", "UI/HomeTop/GameResultDialog/Success/Card/Next"}});
     events.push_back({{"t", over + 0.6}, {"action", "wait"}, {"node", "UI/Load/LoadingPage"}});
     Engine::Json doc = {{"version", 1}, {"start", "boot"}, {"events", events}, {"end", over + 4}};
@@ -127,7 +128,9 @@ TEST(MainUIFlowTest, HomeListLevelWinNextThenARestartShowsTheProgress) {
         return all;
     }();
     EXPECT_EQ(road[0].rfind("GAME_START", 0), 0u) << road[0];
-    EXPECT_NE(road[1].find("won , Brain-" + Config::BuildConfig::GetChapterBean(kBrain)->levels.at(0).resName), std::string::npos) << road[1];
+    EXPECT_NE(road[1].find("won , Brain-" + Config::BuildConfig::GetChapterBean(kBrain)->levels.at(0).resName),
+              std::string::npos)
+        << road[1];
     EXPECT_EQ(road[2].rfind("GAME_START", 0), 0u) << road[2];
     EXPECT_EQ(h.MainUi()->CurrentLevel(), 1);
 
@@ -350,12 +353,10 @@ TEST_F(LevelFlow, ADroppedStoryNeverLeavesThePlotFlagSet) {
 
 TEST(GameResultTextTest, TheLossTextNamesTheCause) {
     const std::vector<std::pair<std::string, std::string>> table = {
-        {"spikes", "Finish_des_lose1"},       {"TrackCellPlatform", "Finish_des_lose3"},
-        {"LargePlatform", "Finish_des_lose3"}, {"wooden_box", "Finish_des_lose4"},
-        {"WoodenMirror", "Finish_des_lose4"},  {"Guard", "Finish_des_lose5"},
-        {"Shine", "Finish_des_lose6"},         {"StoneCell", "Finish_des_lose8"},
-        {"WaterPoor", "Finish_des_lose10"},    {"", "Finish_des_lose11"},
-        {"Piranha", "Finish_des_lose11"},      {"guard", "Finish_des_lose11"},
+        {"spikes", "Finish_des_lose1"},     {"TrackCellPlatform", "Finish_des_lose3"}, {"LargePlatform", "Finish_des_lose3"},
+        {"wooden_box", "Finish_des_lose4"}, {"WoodenMirror", "Finish_des_lose4"},      {"Guard", "Finish_des_lose5"},
+        {"Shine", "Finish_des_lose6"},      {"StoneCell", "Finish_des_lose8"},         {"WaterPoor", "Finish_des_lose10"},
+        {"", "Finish_des_lose11"},          {"Piranha", "Finish_des_lose11"},          {"guard", "Finish_des_lose11"},
     };
     for (auto& [tag, key] : table) EXPECT_EQ(HomeUI::GameResultDialog::GetFailTextId(tag), key) << tag;
 }

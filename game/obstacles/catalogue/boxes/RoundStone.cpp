@@ -110,7 +110,11 @@ void RoundStone::StartRun() {
     _driveSpeed = start;
     Engine::Ref<RoundStone> self(this);
     speedAnimation = Engine::TweenFloat(
-        this, [self] { RoundStone* me = self.Get(); return me ? me->_driveSpeed : 0.0f; },
+        this,
+        [self] {
+            RoundStone* me = self.Get();
+            return me ? me->_driveSpeed : 0.0f;
+        },
         [self](const float& s) {
             if (RoundStone* me = self.Get()) {
                 me->_driveSpeed = s;

@@ -57,9 +57,8 @@ void Tin::FixState(bool show) {
 }
 
 bool Tin::CanShowTin() const {
-    return std::any_of(players.begin(), players.end(), [](const Engine::Ref<BasePlayer>& p) {
-        return p && p->GetPlayerMode() == PlayerMode::Default;
-    });
+    return std::any_of(players.begin(), players.end(),
+                       [](const Engine::Ref<BasePlayer>& p) { return p && p->GetPlayerMode() == PlayerMode::Default; });
 }
 
 void Tin::OnObsUpdate() {

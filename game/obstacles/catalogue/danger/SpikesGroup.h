@@ -44,7 +44,7 @@ public:
     std::vector<Engine::Ref<BasePlayer>> players;
     Engine::Vec2 rbOffSet{};  // sensing box centre, from the group along the area's axes
     Engine::Vec2 rbSize{};
-    float delay = 0;          // seconds before each release
+    float delay = 0;  // seconds before each release
     bool isRepeat = false;
     bool isRun = false;
     bool isClickOut = false;  // tapping a spike removes it

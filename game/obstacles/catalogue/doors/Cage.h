@@ -21,7 +21,7 @@ public:
     Engine::Ref<Engine::AudioSource> _audioSource;
     std::string bc_cage;  // clip key played when the cage shuts
     std::vector<Engine::Ref<BasePlayer>> _players;
-    float time = 0.38f;   // seconds of a full fade
+    float time = 0.38f;  // seconds of a full fade
 
     std::string GetObsTag() const override { return ObsConstant::Cage; }
     void OnBindStateChange(BindState state) override;

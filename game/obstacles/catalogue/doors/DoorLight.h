@@ -20,7 +20,7 @@ class DoorLight : public ObsBindBase {
 public:
     // --- Template settings ---
     Engine::Ref<Engine::SpriteRenderer> _renderer;
-    std::string _defaultSprite;        // shape-set key of the dark lamp
+    std::string _defaultSprite;         // shape-set key of the dark lamp
     std::vector<std::string> _sprites;  // lit lamps, by colour
     DoorLightColor _Color = DoorLightColor::Red;
 

@@ -47,9 +47,7 @@ public:
     // Any-pass is in force when set and, for an A/B-tested door, only while experiment "003"
     // answers "b".
     static bool IsAnyPass(bool isAnyPass, bool isAnyPassAbTest);
-    static int64_t IdentityOf(const BasePlayer* player) {
-        return static_cast<int64_t>(reinterpret_cast<intptr_t>(player));
-    }
+    static int64_t IdentityOf(const BasePlayer* player) { return static_cast<int64_t>(reinterpret_cast<intptr_t>(player)); }
 
     static void Reflect(Engine::Reflector<PassCheck>& r) {
         r.Base<ObsBase>();

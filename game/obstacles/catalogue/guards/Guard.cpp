@@ -46,9 +46,12 @@ void Guard::OnObsStart() {
     const float sx = std::fabs(scale.x) > 0 ? std::fabs(scale.x) : 1, sy = std::fabs(scale.y) > 0 ? std::fabs(scale.y) : 1;
     const float w = drawn.x / sx, h = drawn.y / sy;
     SetCollider2DSize({w * kColliderWidthShare, h}, {0, h / 2});
-    if (_guardState == GuardState::NoAttack) Play(kLie, false);
-    else if (_guardState == GuardState::Die) Play(kDie, false);
-    else Play(kIdle, true);
+    if (_guardState == GuardState::NoAttack)
+        Play(kLie, false);
+    else if (_guardState == GuardState::Die)
+        Play(kDie, false);
+    else
+        Play(kIdle, true);
 }
 
 void Guard::OnObsRecoverState() {
@@ -67,8 +70,10 @@ void Guard::OnDirectionChange(int direction) {
 void Guard::FixDirection(Engine::Node* target) {
     if (!target) return;
     const float dx = target->Position().x - GetNode()->Position().x;
-    if (dx < 0) OnDirectionChange(-1);
-    else if (dx > 0) OnDirectionChange(1);
+    if (dx < 0)
+        OnDirectionChange(-1);
+    else if (dx > 0)
+        OnDirectionChange(1);
 }
 
 void Guard::OnRunState(int /*direction*/) {

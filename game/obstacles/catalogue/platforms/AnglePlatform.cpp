@@ -83,14 +83,12 @@ void AnglePlatform::FixMoveState(BindState state) {
     if (!pivot || std::fabs(ShortestAngle(startAngle, endAngle)) <= 0) return;
     const float target = isToStart ? startAngle : endAngle;
     Engine::Ref<AnglePlatform> self(this);
-    _tilt = Engine::Tween::LocalRotate(pivot, target, TiltSeconds(target))
-                .SetEase(ease)
-                .OnComplete([self] {
-                    AnglePlatform* me = self.Get();
-                    if (!me) return;
-                    me->isToStart = !me->isToStart;
-                    me->StartAngleLoopAnimation();
-                });
+    _tilt = Engine::Tween::LocalRotate(pivot, target, TiltSeconds(target)).SetEase(ease).OnComplete([self] {
+        AnglePlatform* me = self.Get();
+        if (!me) return;
+        me->isToStart = !me->isToStart;
+        me->StartAngleLoopAnimation();
+    });
 }
 
 void AnglePlatform::StartAngleLoopAnimation() {

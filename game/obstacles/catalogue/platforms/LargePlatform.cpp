@@ -49,11 +49,15 @@ void LargePlatform::StopMoveAnimation() {
 
 bool LargePlatform::TurnAt(Engine::Vec2 local) {
     if (_direction == Direction::Vertical) {
-        if (local.y > recordLocalStartPos.y) SetToStart(true);
-        else if (local.y < recordLocalEndPos.y) SetToStart(false);
+        if (local.y > recordLocalStartPos.y)
+            SetToStart(true);
+        else if (local.y < recordLocalEndPos.y)
+            SetToStart(false);
     } else {
-        if (local.x < recordLocalStartPos.x) SetToStart(false);
-        else if (local.x > recordLocalEndPos.x) SetToStart(true);
+        if (local.x < recordLocalStartPos.x)
+            SetToStart(false);
+        else if (local.x > recordLocalEndPos.x)
+            SetToStart(true);
     }
     return true;
 }

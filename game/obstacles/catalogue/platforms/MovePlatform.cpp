@@ -114,16 +114,20 @@ void MovePlatform::OnObsRecoverState() {
 bool MovePlatform::TurnAt(Engine::Vec2 local) {
     Engine::Rigidbody2D* body = _rigidbody2D.Get();
     if (_direction == Direction::Vertical) {
-        if (local.y > recordLocalStartPos.y) SetToStart(true);
-        else if (local.y < recordLocalEndPos.y) SetToStart(false);
+        if (local.y > recordLocalStartPos.y)
+            SetToStart(true);
+        else if (local.y < recordLocalEndPos.y)
+            SetToStart(false);
     } else {
         float a = platformWidth;
         if (Engine::BoxCollider2D* box = _collider2D.Get()) {
             const float z = std::fmod(std::fabs(GetNode()->Rotation()), 180.0f);
             a = z < 0.01f || z > 179.99f ? box->Bounds().size.x : box->Bounds().size.y;
         }
-        if (local.x < recordLocalStartPos.x) SetToStart(false);
-        else if (recordLocalEndPos.x < local.x + a) SetToStart(true);
+        if (local.x < recordLocalStartPos.x)
+            SetToStart(false);
+        else if (recordLocalEndPos.x < local.x + a)
+            SetToStart(true);
     }
     return !(body && body->BodyType() == Engine::RigidbodyType2D::Static);
 }

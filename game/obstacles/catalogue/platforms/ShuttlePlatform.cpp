@@ -77,8 +77,8 @@ void ShuttlePlatform::RecordEnds(Engine::Vec2 worldStart, Engine::Vec2 worldEnd,
     _direction = std::fabs(axisDelta.x) > std::fabs(axisDelta.y) ? Direction::Horizontal : Direction::Vertical;
     _velocity = _direction == Direction::Horizontal ? Engine::Vec2{_speed, 0} : Engine::Vec2{0, _speed};
     if (body)
-        body->SetConstraints(Engine::kFreezeRotation | (_direction == Direction::Horizontal ? Engine::kFreezePositionY
-                                                                                             : Engine::kFreezePositionX));
+        body->SetConstraints(Engine::kFreezeRotation |
+                             (_direction == Direction::Horizontal ? Engine::kFreezePositionY : Engine::kFreezePositionX));
 }
 
 std::vector<Engine::Node*> ShuttlePlatform::BindList() const {

@@ -41,7 +41,7 @@ void TrackPlatform::InitState() {
     if (Engine::Node* first = cell->Child(0)) first->SetLocalPosition({platformWidth / 2, 0, 0});
     if (Engine::Rigidbody2D* body = _rigidbody2D.Get())
         body->SetConstraints(Engine::kFreezeRotation | (_railDirection == Direction::Horizontal ? Engine::kFreezePositionY
-                                                                                                 : Engine::kFreezePositionX));
+                                                                                                : Engine::kFreezePositionX));
     FixSprite();
 }
 
@@ -96,11 +96,15 @@ void TrackPlatform::FixPosition() {
 
 bool TrackPlatform::TurnAt(Engine::Vec2 local) {
     if (_railDirection == Direction::Horizontal) {
-        if (recordLocalStartPos.x > local.x) SetToStart(false);
-        else if (local.x + platformSize.x > recordLocalEndPos.x) SetToStart(true);
+        if (recordLocalStartPos.x > local.x)
+            SetToStart(false);
+        else if (local.x + platformSize.x > recordLocalEndPos.x)
+            SetToStart(true);
     } else {
-        if (local.y - platformSize.y / 2 < recordLocalStartPos.y) SetToStart(false);
-        else if (local.y + platformSize.y / 2 > recordLocalEndPos.y) SetToStart(true);
+        if (local.y - platformSize.y / 2 < recordLocalStartPos.y)
+            SetToStart(false);
+        else if (local.y + platformSize.y / 2 > recordLocalEndPos.y)
+            SetToStart(true);
     }
     return true;
 }
