@@ -78,6 +78,12 @@ std::string BuildConfig::ResourceKey(const Bean::LevelInfo& levelInfo) {
     return Bean::LevelTypeName(levelInfo._LevelType) + "_" + levelInfo.resName;
 }
 
+int BuildConfig::ChapterListIndex(int32_t chapterId) {
+    for (size_t i = 0; i < Chapter.size(); ++i)
+        if (Chapter[i]._chapterId == chapterId) return static_cast<int>(i);
+    return -1;
+}
+
 const Bean::LevelListBean* BuildConfig::GetChapterBean(int32_t chapterId) {
     auto it = ChapterMap.find(chapterId);
     return it == ChapterMap.end() ? nullptr : &it->second;

@@ -58,6 +58,8 @@ public:
     // "Brain_" + resName, "Plot_" + resName.
     static std::string ResourceKey(const Bean::LevelInfo& levelInfo);
     static const Bean::LevelListBean* GetChapterBean(int32_t chapterId);
+    // Position of a chapter id in `Chapter` (the order the home screens page through), or -1.
+    static int ChapterListIndex(int32_t chapterId);
     static const Bean::LevelResInfo* GetLevelResInfo(const Bean::LevelInfo& levelInfo);
     // Empties the tables (a new run in the same process: tests, benchmarks).
     static void ResetCatalogue();

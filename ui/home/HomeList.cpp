@@ -21,15 +21,6 @@ namespace Torvane::HomeUI {
 using Config::BuildConfig;
 using database::UIData;
 
-namespace {
-// Position of a chapter id in the catalogue, or -1.
-int ListIndexOf(int chapterId) {
-    for (size_t i = 0; i < BuildConfig::Chapter.size(); ++i)
-        if (BuildConfig::Chapter[i]._chapterId == chapterId) return static_cast<int>(i);
-    return -1;
-}
-}  // namespace
-
 void HomeList::Reflect(Engine::Reflector<HomeList>& r) {
     r.Field("_content", &HomeList::_content);
     r.Field("_chapterItem", &HomeList::_chapterItem);
@@ -64,7 +55,7 @@ void HomeList::Awake() {
             }
         });
     }
-    int listIndex = ListIndexOf(UIData::GetPlayChapter());
+    int listIndex = BuildConfig::ChapterListIndex(UIData::GetPlayChapter());
     if (listIndex < 0) listIndex = 0;
     UpTitle(listIndex);
     UpPageButtonState();

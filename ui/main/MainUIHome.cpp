@@ -19,14 +19,6 @@ using Config::BuildConfig;
 using database::UIData;
 using NativeBridge::EventReportManager;
 
-namespace {
-int ListIndexOf(int chapterId) {
-    for (size_t i = 0; i < BuildConfig::Chapter.size(); ++i)
-        if (BuildConfig::Chapter[i]._chapterId == chapterId) return static_cast<int>(i);
-    return -1;
-}
-}  // namespace
-
 void MainUI::InitHomeScreens() {
     if (HomeList* list = _homeList.Get()) list->SetOnHomeListListener(this);
     if (HomePage* page = _homePage.Get()) {
@@ -95,7 +87,7 @@ void MainUI::OnClickShowLevels() {
     HomeList* list = _homeList.Get();
     if (!list) return;
     list->GetNode()->SetActive(true);
-    const int position = ListIndexOf(_chapterIndex);
+    const int position = BuildConfig::ChapterListIndex(_chapterIndex);
     list->SwitchPage(position < 0 ? 0 : position);
     if (HomePage* page = _homePage.Get()) page->GetNode()->SetActive(false);
 }
