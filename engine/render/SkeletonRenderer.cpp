@@ -7,14 +7,7 @@
 namespace Torvane::Engine {
 
 const ShapeMesh& SkeletonRenderer::MeshFor(const ShapeSet& shapes) {
-    // Attachments live as long as their skeleton data, so their addresses key the meshes until
-    // the data changes.
-    auto it = meshes_.find(&shapes);
-    if (it != meshes_.end()) return *it->second;
-    std::string owner = animation_ && !animation_->SkeletonKey().empty() ? animation_->SkeletonKey() : GetNode()->Path();
-    auto mesh = ShapeLibrary::Instance().ByContent(shapes, owner);
-    meshes_.emplace(&shapes, mesh);
-    return *mesh;
+    return meshes_.Get(shapes, animation_.Get(), *GetNode());
 }
 
 void SkeletonRenderer::Draw(RenderContext& context) {
@@ -23,7 +16,7 @@ void SkeletonRenderer::Draw(RenderContext& context) {
     SkeletonAnimation* anim = animation_.Get();
     if (!anim || !anim->Data()) return;
     if (anim->Data() != meshesFor_) {
-        meshes_.clear();
+        meshes_.Clear();
         meshesFor_ = anim->Data();
     }
     for (const PosedAttachment& p : anim->PosedAttachments()) {

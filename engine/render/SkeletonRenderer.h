@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeMesh.h"
+#include "engine/render/SkeletonMeshCache.h"
 
 namespace Torvane::Engine {
 
@@ -36,7 +37,7 @@ private:
 
     Ref<SkeletonAnimation> animation_;
     const SkeletonData* meshesFor_ = nullptr;
-    std::unordered_map<const ShapeSet*, std::shared_ptr<const ShapeMesh>> meshes_;
+    SkeletonMeshCache meshes_;
 };
 
 }  // namespace Torvane::Engine

@@ -8,14 +8,7 @@
 
 namespace Torvane::Engine {
 
-const ShapeMesh& UiSkeleton::MeshFor(const ShapeSet& shapes) {
-    auto it = meshes_.find(&shapes);
-    if (it != meshes_.end()) return *it->second;
-    std::string owner = animation_ && !animation_->SkeletonKey().empty() ? animation_->SkeletonKey() : GetNode()->Path();
-    auto mesh = ShapeLibrary::Instance().ByContent(shapes, owner);
-    meshes_.emplace(&shapes, mesh);
-    return *mesh;
-}
+const ShapeMesh& UiSkeleton::MeshFor(const ShapeSet& shapes) { return meshes_.Get(shapes, animation_.Get(), *GetNode()); }
 
 void UiSkeleton::Draw(const UiDrawContext& ctx) {
     RectTransform* rt = Rect();
@@ -24,7 +17,7 @@ void UiSkeleton::Draw(const UiDrawContext& ctx) {
     SkeletonAnimation* anim = animation_.Get();
     if (!anim || !anim->Data()) return;
     if (anim->Data() != meshesFor_) {
-        meshes_.clear();
+        meshes_.Clear();
         meshesFor_ = anim->Data();
     }
     UiRect r = rt->Rect();
