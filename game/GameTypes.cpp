@@ -61,6 +61,13 @@
 #include "game/obstacles/catalogue/ground/OneWayPlatform.h"
 #include "game/obstacles/catalogue/ground/Platform.h"
 #include "game/obstacles/catalogue/ground/Wall.h"
+#include "game/obstacles/catalogue/portals/DoorPortal.h"
+#include "game/obstacles/catalogue/portals/HolePortal.h"
+#include "game/obstacles/catalogue/switches/ButtonSwitch.h"
+#include "game/obstacles/catalogue/switches/DJConsole.h"
+#include "game/obstacles/catalogue/switches/GameConsole.h"
+#include "game/obstacles/catalogue/switches/HandleSwitch.h"
+#include "game/obstacles/catalogue/switches/SmallSpeaker.h"
 #include "game/play/GameControl.h"
 #include "game/play/PlayerFlagBean.h"
 #include "game/play/RescueGame.h"
@@ -144,6 +151,13 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<ObsBindBase>("ObsBindBase");
     registry.Register<ObsRigidbodyBase>("ObsRigidbodyBase");
     registry.Register<PinchScale>("PinchScale");
+    registry.Register<ButtonSwitch>("ButtonSwitch");
+    registry.Register<HandleSwitch>("HandleSwitch");
+    registry.Register<GameConsole>("GameConsole");
+    registry.Register<DJConsole>("DJConsole");
+    registry.Register<SmallSpeaker>("SmallSpeaker");
+    registry.Register<DoorPortal>("DoorPortal");
+    registry.Register<HolePortal>("HolePortal");
     registry.Register<WarnArea>("WarnArea");
     registry.Register<DieArea>("DieArea");
     registry.Register<Spikes>("Spikes");
