@@ -19,6 +19,7 @@
 #include "game/levels/BrainLv41.h"
 #include "game/levels/BrainLv48.h"
 #include "game/levels/BrainLv55.h"
+#include "game/levels/BrainLv59.h"
 #include "game/levels/BrainLv60.h"
 #include "game/levels/BrainLv61.h"
 #include "game/levels/BrainLv62.h"
@@ -44,6 +45,17 @@
 #include "game/obstacles/catalogue/boxes/SplitWoonden.h"
 #include "game/obstacles/catalogue/boxes/StoneCell.h"
 #include "game/obstacles/catalogue/boxes/Tin.h"
+#include "game/obstacles/catalogue/light/AdjustMirror.h"
+#include "game/obstacles/catalogue/light/AdjustMirrorCell.h"
+#include "game/obstacles/catalogue/light/Headlight.h"
+#include "game/obstacles/catalogue/light/Lens.h"
+#include "game/obstacles/catalogue/light/LensCell.h"
+#include "game/obstacles/catalogue/light/Mirror.h"
+#include "game/obstacles/catalogue/light/PhotosensitiveSwitch.h"
+#include "game/obstacles/catalogue/light/Shine.h"
+#include "game/obstacles/catalogue/light/WoodenMirror.h"
+#include "game/obstacles/catalogue/light/MoonObs.h"
+#include "game/obstacles/catalogue/light/SunObs.h"
 #include "game/obstacles/catalogue/boxes/WoodenBox.h"
 #include "game/obstacles/catalogue/danger/DieArea.h"
 #include "game/obstacles/catalogue/danger/Spikes.h"
@@ -143,6 +155,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<BrainLv41>("BrainLv41");
     registry.Register<BrainLv48>("BrainLv48");
     registry.Register<BrainLv55>("BrainLv55");
+    registry.Register<BrainLv59>("BrainLv59");
     registry.Register<BrainLv60>("BrainLv60");
     registry.Register<BrainLv61>("BrainLv61");
     registry.Register<BrainLv62>("BrainLv62");
@@ -178,6 +191,17 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<RoundStone>("RoundStone");
     registry.Register<StoneCell>("StoneCell");
     registry.Register<Tin>("Tin");
+    registry.Register<SunObs>("SunObs");
+    registry.Register<MoonObs>("MoonObs");
+    registry.Register<Shine>("Shine");
+    registry.Register<AdjustMirror>("AdjustMirror");
+    registry.Register<AdjustMirrorCell>("AdjustMirrorCell");
+    registry.Register<WoodenMirror>("WoodenMirror");
+    registry.Register<Mirror>("Mirror");
+    registry.Register<Lens>("Lens");
+    registry.Register<LensCell>("LensCell");
+    registry.Register<Headlight>("Headlight");
+    registry.Register<PhotosensitiveSwitch>("PhotosensitiveSwitch");
     registry.Register<BrickWall>("BrickWall");
     registry.Register<BrickWallCell>("BrickWallCell");
     registry.Register<SplitBricks>("SplitBricks");

@@ -126,6 +126,12 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uin
     return hit;
 }
 
+RaycastHit2D Physics2D::RaycastFirst(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
+                                     const std::function<bool(Collider2D&)>& accept) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w ? w->RaycastFirst(origin, direction, distance, filter, accept) : RaycastHit2D{};
+}
+
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
                                                 bool queryTriggers) {
     std::vector<RaycastHit2D> hits(kScratch);

@@ -10,6 +10,7 @@
 // Ray casts and overlap queries see the bodies where the last fixed step left them (or where
 // SyncTransforms put them); a node moved since then is seen at its old place.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <span>
@@ -65,6 +66,10 @@ public:
     // The nearest hit (false when nothing is hit).
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
                                 uint32_t layerMask = kDefaultRaycastLayers, bool queryTriggers = true);
+    // The nearest hit whose collider `accept` takes (false when there is none). Shapes behind
+    // the best hit so far are never visited, so the cost follows what lies in front of it.
+    static RaycastHit2D RaycastFirst(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
+                                     const std::function<bool(Collider2D&)>& accept);
     // Every hit, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
                                                 uint32_t layerMask = kDefaultRaycastLayers, bool queryTriggers = true);

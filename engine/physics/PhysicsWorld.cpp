@@ -921,23 +921,65 @@ bool Accepts(const b2Fixture* f, const ContactFilter2D& filter) {
     return filter.AcceptsLayer(c->Layer());
 }
 
+// Keeps the `limit` nearest colliders met by a ray, nearest first (one hit per collider: a
+// capsule is three fixtures). Once it holds `limit` of them it clips the ray to the farthest it
+// keeps, so Box2D stops visiting shapes beyond: a cast costs what it keeps, not every shape
+// along the ray.
 class RayCollector final : public b2RayCastCallback {
 public:
     struct Hit {
         b2Fixture* fixture;
+        Collider2D* collider;
         b2Vec2 point, normal;
         float fraction;
     };
-    RayCollector(const ContactFilter2D& filter, std::vector<Hit>& hits) : filter_(filter), hits_(hits) {}
+    RayCollector(const ContactFilter2D& filter, std::vector<Hit>& hits, size_t limit)
+        : filter_(filter), hits_(hits), limit_(limit) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         if (!Accepts(f, filter_)) return -1.0f;
-        hits_.push_back({f, point, normal, fraction});
-        return 1.0f;  // keep going: every hit along the ray is wanted
+        Collider2D* c = ColliderOf(f);
+        auto same = std::find_if(hits_.begin(), hits_.end(), [c](const Hit& h) { return h.collider == c; });
+        if (same != hits_.end()) {
+            if (fraction >= same->fraction) return Clip();
+            hits_.erase(same);
+        } else if (hits_.size() >= limit_) {
+            if (fraction >= hits_.back().fraction) return Clip();
+            hits_.pop_back();
+        }
+        Hit h{f, c, point, normal, fraction};
+        hits_.insert(std::upper_bound(hits_.begin(), hits_.end(), h,
+                                      [](const Hit& x, const Hit& y) { return x.fraction < y.fraction; }),
+                     h);
+        return Clip();
     }
 
 private:
+    float Clip() const { return hits_.size() >= limit_ ? hits_.back().fraction : 1.0f; }
     const ContactFilter2D& filter_;
     std::vector<Hit>& hits_;
+    size_t limit_;
+};
+
+// The nearest fixture a predicate accepts: every accepted hit clips the ray, so only shapes in
+// front of the best hit so far are visited.
+class FirstRayCollector final : public b2RayCastCallback {
+public:
+    FirstRayCollector(const ContactFilter2D& filter, const std::function<bool(Collider2D&)>& accept)
+        : filter_(filter), accept_(accept) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        if (!Accepts(f, filter_)) return -1.0f;
+        Collider2D* c = ColliderOf(f);
+        if (!accept_(*c)) return -1.0f;
+        best = {f, c, point, normal, fraction};
+        found = true;
+        return fraction;
+    }
+    RayCollector::Hit best{};
+    bool found = false;
+
+private:
+    const ContactFilter2D& filter_;
+    const std::function<bool(Collider2D&)>& accept_;
 };
 
 class OverlapCollector final : public b2QueryCallback {
@@ -972,46 +1014,67 @@ private:
 thread_local std::vector<RayCollector::Hit> tRayHits;
 }  // namespace
 
-int PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
-                          std::span<RaycastHit2D> results) {
-    if (results.empty()) return 0;
+namespace {
+// The checked segment of a ray, or false (with a log line for a bad origin or direction) when it
+// meets nothing.
+bool RaySegment(Vec2 origin, Vec2 direction, float& distance, b2Vec2& p1, b2Vec2& p2) {
     if (!Finite(origin) || !Finite(direction)) {
         Log::Error("Physics2D.Raycast: origin and direction must be finite; no hits");
-        return 0;
+        return false;
     }
     float len = direction.Length();
     if (len < 1e-9f) {
         Log::Error("Physics2D.Raycast: zero direction; no hits");
-        return 0;
+        return false;
     }
-    if (std::isnan(distance) || distance <= 0) return 0;
-    distance = std::min(distance, kMaxRayDistance);
+    if (std::isnan(distance) || distance <= 0) return false;
+    distance = std::min(distance, PhysicsWorld::kMaxRayDistance);
     Vec2 dir = direction / len;
-    b2Vec2 p1 = ToB2(origin), p2 = ToB2(origin + dir * distance);
+    p1 = ToB2(origin);
+    p2 = ToB2(origin + dir * distance);
     // Far from the origin a short ray's end rounds onto its start, and Box2D asserts on a ray of
     // no length: it meets nothing.
-    if (!(b2DistanceSquared(p1, p2) > 0)) return 0;
+    return b2DistanceSquared(p1, p2) > 0;
+}
+}  // namespace
+
+int PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
+                          std::span<RaycastHit2D> results) {
+    if (results.empty()) return 0;
+    b2Vec2 p1, p2;
+    if (!RaySegment(origin, direction, distance, p1, p2)) return 0;
     auto& hits = tRayHits;
     hits.clear();
-    RayCollector collector(filter, hits);
+    RayCollector collector(filter, hits, results.size());
     world_->RayCast(&collector, p1, p2);
-    std::sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
     int count = 0;
-    for (size_t i = 0; i < hits.size() && count < static_cast<int>(results.size()); ++i) {
-        Collider2D* c = ColliderOf(hits[i].fixture);
-        // One hit per collider (a capsule is three fixtures): its nearest.
-        bool seen = false;
-        for (int k = 0; k < count && !seen; ++k) seen = results[static_cast<size_t>(k)].collider == c;
-        if (seen) continue;
+    for (const RayCollector::Hit& h : hits) {
         RaycastHit2D& r = results[static_cast<size_t>(count++)];
-        r.point = ToVec(hits[i].point);
-        r.normal = ToVec(hits[i].normal);
-        r.fraction = hits[i].fraction;
-        r.distance = hits[i].fraction * distance;
-        r.collider = c;
-        r.rigidbody = c->AttachedRigidbody();
+        r.point = ToVec(h.point);
+        r.normal = ToVec(h.normal);
+        r.fraction = h.fraction;
+        r.distance = h.fraction * distance;
+        r.collider = h.collider;
+        r.rigidbody = h.collider->AttachedRigidbody();
     }
     return count;
+}
+
+RaycastHit2D PhysicsWorld::RaycastFirst(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
+                                        const std::function<bool(Collider2D&)>& accept) {
+    RaycastHit2D r;
+    b2Vec2 p1, p2;
+    if (!accept || !RaySegment(origin, direction, distance, p1, p2)) return r;
+    FirstRayCollector collector(filter, accept);
+    world_->RayCast(&collector, p1, p2);
+    if (!collector.found) return r;
+    r.point = ToVec(collector.best.point);
+    r.normal = ToVec(collector.best.normal);
+    r.fraction = collector.best.fraction;
+    r.distance = collector.best.fraction * distance;
+    r.collider = collector.best.collider;
+    r.rigidbody = r.collider->AttachedRigidbody();
+    return r;
 }
 
 int PhysicsWorld::OverlapPoint(Vec2 point, const ContactFilter2D& filter, std::span<Collider2D*> results) {

@@ -16,6 +16,7 @@
 // move are pushed into the bodies at the next step. Disabling or destroying a collider or a
 // body ends its contacts and sends the exits at once.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -77,6 +78,8 @@ public:
 
     // --- Queries (see Physics2D for the documented forms) ---
     int Raycast(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter, std::span<RaycastHit2D> results);
+    RaycastHit2D RaycastFirst(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
+                              const std::function<bool(Collider2D&)>& accept);
     int OverlapPoint(Vec2 point, const ContactFilter2D& filter, std::span<Collider2D*> results);
     int OverlapBox(Vec2 center, Vec2 size, float angleDegrees, const ContactFilter2D& filter,
                    std::span<Collider2D*> results);
