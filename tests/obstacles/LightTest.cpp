@@ -121,7 +121,8 @@ TEST_F(LightTest, ChainOfTenMirrorsSettlesInTheFrameItChanges) {
     for (int i = 9; i >= 0; --i) {
         const float step = static_cast<float>(i / 2) * 1.5f;
         const bool up = i % 2 == 0;  // hit going right, leaves up; else hit going up, leaves right
-        cells[static_cast<size_t>(i)] = MirrorCell(std::string(1, static_cast<char>('A' + i)), {step, up ? step : step + 1.5f}, 45, up ? 90 : 0);
+        cells[static_cast<size_t>(i)] = MirrorCell(std::string(1, static_cast<char>('A' + i)),
+                                                   {step, up ? step : step + 1.5f}, 45, up ? 90 : 0);
     }
     LitCounter* end = Solid("End", {9, 7.5f}, {0.5f, 3});
     Game::Shine* source = Beam("Source", {-2, 0}, 0, false);

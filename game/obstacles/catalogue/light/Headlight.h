@@ -38,8 +38,8 @@ public:
 
     // --- Template settings ---
     Engine::Ref<Engine::SpriteRenderer> _renderer;
-    std::vector<std::string> _sprites;  // [0] dark, [1] lit
-    Engine::Ref<Engine::Node> _rayObj;  // the lamp's glow
+    std::vector<std::string> _sprites;   // [0] dark, [1] lit
+    Engine::Ref<Engine::Node> _rayObj;   // the lamp's glow
     Engine::Ref<Engine::Node> _angleTf;  // the head that turns
     Engine::Ref<Shine> _shine;
     ShineType _shineType = ShineType::Default;

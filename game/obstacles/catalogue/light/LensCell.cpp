@@ -24,7 +24,8 @@ void LensCell::OnShineFocusChange(IShine* shine, const Engine::RaycastHit2D* hit
         bool onGlass = false;
         if (glass) {
             const Engine::Bounds2D b = glass->Bounds();
-            onGlass = Engine::Bounds2D{b.center, b.size + Engine::Vec2{2 * kGlassSlack, 2 * kGlassSlack}}.Contains(hit->point);
+            onGlass = Engine::Bounds2D{b.center, b.size + Engine::Vec2{2 * kGlassSlack, 2 * kGlassSlack}}.Contains(
+                hit->point);
         }
         if (onGlass) changed = ShineRelay::TakeOver(out, shine);
         changed = ShineRelay::MoveTo(out, hit) || changed;

@@ -38,7 +38,7 @@ public:
 
     // --- Template settings ---
     Engine::Ref<Engine::SpriteRenderer> _renderer;
-    std::vector<std::string> lights;  // [0] ordinary and stunning light, [1] killing light
+    std::vector<std::string> lights;                   // [0] ordinary and stunning light, [1] killing light
     Engine::Ref<Engine::SpriteRenderer> _tipRenderer;  // optional glow where the beam ends
     std::vector<std::string> tipLights;                // its art, indexed like `lights`
     bool hasLight = true;
