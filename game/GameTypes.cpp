@@ -8,6 +8,7 @@
 #include "game/levels/BrainLv13.h"
 #include "game/levels/BrainLv22.h"
 #include "game/levels/BrainLv30.h"
+#include "game/levels/BrainLv34.h"
 #include "game/levels/BrainLv37.h"
 #include "game/levels/BrainLv38.h"
 #include "game/levels/BrainLv10.h"
@@ -129,6 +130,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<BrainLv13>("BrainLv13");
     registry.Register<BrainLv22>("BrainLv22");
     registry.Register<BrainLv30>("BrainLv30");
+    registry.Register<BrainLv34>("BrainLv34");
     registry.Register<BrainLv37>("BrainLv37");
     registry.Register<BrainLv38>("BrainLv38");
     registry.Register<HomeUI::LoadingPage>("LoadingPage");

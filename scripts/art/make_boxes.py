@@ -20,6 +20,7 @@ STONE, STONE_DARK, STONE_LIGHT = "#9AA0A6", "#737A82", "#C9CED3"
 BRICK, BRICK_DARK, MORTAR = "#C8553D", "#A3402C", "#E9D8C4"
 
 BOX = 1.0      # wooden box side
+ROCK_W, ROCK_H = 2.3, 2.7  # the big stone: taller than any jump
 CRATE_W, CRATE_H = 1.5, 1.2
 STONE_R = 0.55
 TIN_W, TIN_H = 0.62, 0.8
@@ -167,6 +168,50 @@ def make_boulder():
         ]),
         node("Area", comps=[{"type": "WarnArea", "_ignoreType": -1}, box((2, 2), trigger=True)]),
     ]))
+
+
+# --------------------------------------------------------------------------------- big stone
+
+# The big stone's outline, origin at its middle: a convex octagon (the collider) with a flat foot,
+# so it stands where it is put instead of rolling, and steep sides a jumping cat cannot climb.
+def rock_outline():
+    w, h = ROCK_W / 2, ROCK_H / 2
+    return [(-w + 0.18, -h), (w - 0.14, -h), (w, -h + 0.3), (w - 0.03, h - 0.42), (w - 0.45, h),
+            (-w + 0.55, h - 0.02), (-w + 0.02, h - 0.45), (-w, -h + 0.35)]
+
+
+def rock_shapes():
+    pts = rock_outline()
+    w, h = ROCK_W / 2, ROCK_H / 2
+    s = [poly(pts, STONE, ol=LINE)]
+    # The shaded facet down the right and across the foot, then a lit face up to the left.
+    s.append(poly([(w - 0.14, -h + 0.03), (w - 0.03, -h + 0.3), (w - 0.06, h - 0.45), (w - 0.47, h - 0.06),
+                   (0.35, 0.25), (0.25, -h + 0.03)], STONE_DARK))
+    s.append(poly([(-w + 0.57, h - 0.08), (-w + 0.08, h - 0.46), (-w + 0.3, 0.05), (-0.1, 0.5), (0.2, h - 0.2)],
+                  STONE_LIGHT))
+    # Cracks and chips, so it reads as one heavy block of rock.
+    s.append(path([(-0.05, 0.45), (0.12, 0.1), (0.02, -0.25), (0.22, -0.62)], "#5E646B", 0.045))
+    s.append(path([(0.12, 0.1), (0.42, 0.02)], "#5E646B", 0.035))
+    s.append(path([(-0.75, -0.55), (-0.48, -0.78), (-0.52, -1.0)], "#5E646B", 0.035))
+    for x, y, d in ((-0.55, -0.2, 0.12), (0.62, 0.55, 0.1), (0.75, -0.7, 0.13), (-0.25, -0.85, 0.09)):
+        s.append(ellipse(x, y, d, d * 0.8, "#7E858C"))
+    # A cap of moss on the top, the side that has not moved for years.
+    s.append(poly([(-w + 0.4, h - 0.12), (-w + 0.55, h), (w - 0.45, h + 0.02), (w - 0.27, h - 0.18),
+                   (0.25, h - 0.12), (-0.1, h - 0.2)], "#7CCB5B", ol=0.03))
+    s.append(ellipse(-0.1, h - 0.08, 0.3, 0.06, "#A8E38B"))
+    return shape_set(s, (ROCK_W, ROCK_H))
+
+
+def make_rock():
+    """A stone far too heavy for a cat to push or climb, which a finger can lift (the level scripts
+    that drag it set its body and collider)."""
+    put_art(key("Rock.shape"), rock_shapes())
+    put_prefab("Stone", node("Stone", comps=[
+        {"type": "StoneCell", "_mass": 100000},  # a hundred cats: no push moves it
+        {"type": "Rigidbody2D"},
+        {"type": "PolygonCollider2D", "points": [[round(x, 4), round(y, 4)] for x, y in rock_outline()],
+         "material": {"friction": 1.0}},
+    ], children=[node("Art", comps=[sprite(key("Rock.shape"), ORDER_OBJECT + 2)])]))
 
 
 # --------------------------------------------------------------------------------- cans
@@ -418,6 +463,7 @@ def main():
     make_wooden_box()
     make_crate()
     make_boulder()
+    make_rock()
     make_tins()
     make_brick_wall()
     make_brick_wall("BrickWallTall", 1.0, 4.0)  # a wall no jump clears

@@ -62,6 +62,10 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
          R"([{"t": 0.5, "action": "drag", "from": [-1.7, -2.6], "to": [3.6, -2.4], "duration": 1.0},
              {"t": 2.5, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitWon},
+        // The boulder dropped onto the cat kills it, as any falling stone does.
+        {"the boulder let go over the cat falls on it", "034",
+         R"([{"t": 0.5, "action": "drag", "from": [-1.0, -1.65], "to": [-4.2, 1.0], "duration": 0.6}])",
+         LevelRun::kExitLost},
         // The blue cat reaching the door alone does not leave either.
         {"one of two cats at the door is not enough, whichever", "003",
          R"([{"t": 0.2, "key": "Tab", "action": "press"},

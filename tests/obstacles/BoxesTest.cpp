@@ -143,6 +143,37 @@ TEST_F(BoxesTest, PauseFreezesAFallingBoxAndTheResumeKeepsItsSpeed) {
     EXPECT_EQ(box->Body()->BodyType(), RigidbodyType2D::Dynamic);
 }
 
+// A big stone lying loose (no boulder above it) holds itself still under the pause: a fall stops
+// and goes on at its speed, and a finger letting go of it under the menu drops it only on resume.
+TEST_F(BoxesTest, LooseStoneHoldsStillUnderThePauseAndTakesItsTypeOnResume) {
+    auto* stone = PlaceTemplate("Stone", {0, 3})->GetComponent<Game::StoneCell>();
+    ASSERT_TRUE(stone);
+    StepSeconds(0.3);
+    Engine::Rigidbody2D* body = stone->GetBody();
+    const float vy = body->Velocity().y;
+    ASSERT_LT(vy, -1);
+    Root()->StopAllState();
+    const float y = stone->GetNode()->Position().y;
+    StepSeconds(0.5);
+    EXPECT_NEAR(stone->GetNode()->Position().y, y, 1e-4);
+    Root()->RecoverAllState();
+    EXPECT_NEAR(body->Velocity().y, vy, 0.01f);
+
+    // Carried (kinematic) into the pause and let go under it.
+    stone->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetVelocity({0, 0});
+    Root()->StopAllState();
+    stone->SetBodyType(RigidbodyType2D::Dynamic);
+    EXPECT_EQ(body->BodyType(), RigidbodyType2D::Static) << "paused: still frozen";
+    const float heldAt = stone->GetNode()->Position().y;
+    StepSeconds(0.3);
+    EXPECT_NEAR(stone->GetNode()->Position().y, heldAt, 1e-4);
+    Root()->RecoverAllState();
+    EXPECT_EQ(body->BodyType(), RigidbodyType2D::Dynamic);
+    StepSeconds(0.2);
+    EXPECT_LT(stone->GetNode()->Position().y, heldAt - 0.05f) << "it falls once play resumes";
+}
+
 TEST_F(BoxesTest, DriveTimeScalesWithTheSpeedStillToGain) {
     Game::RoundStone stone;
     stone.maxSpeed = 4;

@@ -2,8 +2,29 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/obstacles/catalogue/boxes/RoundStone.h"
 
 namespace Torvane::Game {
+
+bool StoneCell::IsLoose() const {
+    Engine::Node* parent = GetNode()->Parent();
+    return !parent || !parent->GetComponentInParent<RoundStone>();
+}
+
+void StoneCell::OnObsStopState() {
+    if (IsLoose()) _freeze.Stop(GetBody());
+}
+
+void StoneCell::OnObsRecoverState() { _freeze.Recover(GetBody()); }
+
+void StoneCell::SetBodyType(Engine::RigidbodyType2D type) {
+    if (_freeze.IsStopped()) {
+        _freeze.SetSavedType(type);
+    } else if (Engine::Rigidbody2D* body = GetBody()) {
+        body->SetBodyType(type);
+    }
+}
 
 void StoneCell::OnCollisionEnter2D(const Engine::Collision2D& c) {
     ObsRigidbodyBase::OnCollisionEnter2D(c);
