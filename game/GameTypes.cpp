@@ -6,7 +6,10 @@
 #include "game/catalogue/BuildConfig.h"
 #include "game/levels/BrainLv1.h"
 #include "game/levels/BrainLv13.h"
+#include "game/levels/BrainLv17.h"
+#include "game/levels/BrainLv21.h"
 #include "game/levels/BrainLv22.h"
+#include "game/levels/BrainLv26.h"
 #include "game/levels/BrainLv30.h"
 #include "game/levels/BrainLv34.h"
 #include "game/levels/BrainLv37.h"
@@ -18,6 +21,7 @@
 #include "game/levels/BrainLv39.h"
 #include "game/levels/BrainLv058.h"
 #include "game/levels/BrainLv41.h"
+#include "game/levels/BrainLv45.h"
 #include "game/levels/BrainLv48.h"
 #include "game/levels/BrainLv55.h"
 #include "game/levels/BrainLv59.h"
@@ -81,6 +85,16 @@
 #include "game/obstacles/catalogue/switches/GameConsole.h"
 #include "game/obstacles/catalogue/switches/HandleSwitch.h"
 #include "game/obstacles/catalogue/switches/SmallSpeaker.h"
+#include "game/obstacles/catalogue/nature/Brazier.h"
+#include "game/obstacles/catalogue/nature/Cloud.h"
+#include "game/obstacles/catalogue/nature/FanObs.h"
+#include "game/obstacles/catalogue/nature/Flowerpot.h"
+#include "game/obstacles/catalogue/nature/FlowerpotCell.h"
+#include "game/obstacles/catalogue/nature/PottedObs.h"
+#include "game/obstacles/catalogue/nature/Torch.h"
+#include "game/obstacles/catalogue/nature/WaterPipe.h"
+#include "game/obstacles/catalogue/nature/WaterPoor.h"
+#include "game/obstacles/catalogue/nature/WateringCan.h"
 #include "game/play/GameControl.h"
 #include "game/play/PlayerFlagBean.h"
 #include "game/play/RescueGame.h"
@@ -218,6 +232,20 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<TrackCellPlatform>("TrackCellPlatform");
     registry.Register<AnglePlatform>("AnglePlatform");
     registry.Register<FloorStyleArt>("FloorStyleArt");
+    registry.Register<BrainLv17>("BrainLv17");
+    registry.Register<BrainLv21>("BrainLv21");
+    registry.Register<BrainLv26>("BrainLv26");
+    registry.Register<BrainLv45>("BrainLv45");
+    registry.Register<Cloud>("Cloud");
+    registry.Register<Flowerpot>("Flowerpot");
+    registry.Register<FlowerpotCell>("FlowerpotCell");
+    registry.Register<PottedObs>("PottedObs");
+    registry.Register<Torch>("Torch");
+    registry.Register<Brazier>("Brazier");
+    registry.Register<FanObs>("FanObs");
+    registry.Register<WaterPipe>("WaterPipe");
+    registry.Register<WaterPoor>("WaterPoor");
+    registry.Register<WateringCan>("WateringCan");
     registry.Register<HomeUI::GameTipPage>("GameTipPage");
     registry.Register<HomeUI::SkipPage>("SkipPage");
     registry.Register<HomeUI::StorePage>("StorePage");
