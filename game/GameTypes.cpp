@@ -28,6 +28,7 @@
 #include "game/levels/BrainLv60.h"
 #include "game/levels/BrainLv61.h"
 #include "game/levels/BrainLv62.h"
+#include "game/levels/BrainLv7.h"
 #include "game/levels/TopLayerPin.h"
 #include "game/obstacles/ObsBase.h"
 #include "game/obstacles/ObsBindBase.h"
@@ -175,6 +176,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<BrainLv60>("BrainLv60");
     registry.Register<BrainLv61>("BrainLv61");
     registry.Register<BrainLv62>("BrainLv62");
+    registry.Register<BrainLv7>("BrainLv7");
     registry.Register<TopLayerPin>("TopLayerPin");
     registry.Register<ObsBase>("ObsBase");
     registry.Register<ObsBindBase>("ObsBindBase");
