@@ -6,6 +6,7 @@
 #include "game/catalogue/BuildConfig.h"
 #include "game/levels/BrainLv1.h"
 #include "game/levels/BrainLv13.h"
+#include "game/levels/BrainLv16.h"
 #include "game/levels/BrainLv17.h"
 #include "game/levels/BrainLv21.h"
 #include "game/levels/BrainLv22.h"
@@ -143,6 +144,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<HomeUI::MainUI>("MainUI");
     registry.Register<BrainLv1>("BrainLv1");
     registry.Register<BrainLv13>("BrainLv13");
+    registry.Register<BrainLv16>("BrainLv16");
     registry.Register<BrainLv22>("BrainLv22");
     registry.Register<BrainLv30>("BrainLv30");
     registry.Register<BrainLv34>("BrainLv34");

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/levels/BrainLv16.h"
 #include "game/levels/BrainLv39.h"
 #include "game/levels/BrainLv41.h"
 #include "game/levels/BrainLv55.h"
@@ -23,6 +24,7 @@
 #include "game/levels/BrainLv62.h"
 #include "game/levels/TopLayerPin.h"
 #include "game/obstacles/catalogue/doors/KeyDoor.h"
+#include "game/obstacles/catalogue/switches/ButtonSwitch.h"
 #include "game/play/LevelPhysics.h"
 #include "tests/obstacles/ObsFixture.h"
 #include "ui/registry/UIManager.h"
@@ -395,6 +397,46 @@ TEST_F(BrainScriptTest, ACatInAnAreaIsCentredAndRidesTheRoadDown) {
     EXPECT_TRUE(controlUi.moveShown);
     EXPECT_TRUE(controlUi.actionShown);
     EXPECT_FALSE(wall->IsTrigger());
+}
+
+// The creeping platform: every accepted interaction of the button turns its way down on or off,
+// so it goes down only after an odd number of them; it steps only while the level runs, and stops
+// on both of its ends.
+TEST_F(BrainScriptTest, CreepingPlatformGoesDownOnlyAfterAnOddNumberOfPresses) {
+    Show(LevelJson(
+        "BrainLv16",
+        R"("_movePlatformTf": {"ref": "Track/Platform"}, "_buttonSwitch": {"ref": "Button", "type": "ButtonSwitch"})",
+        R"({"name": "Track", "children": [{"name": "Platform", "transform": {"position": [-8.5, -3.5]}}]},
+                      {"name": "Button", "components": [{"type": "ButtonSwitch"}]})"));
+    auto* brain = static_cast<Game::BrainLv16*>(Root());
+    auto* button = Level("Button")->GetComponent<Game::ButtonSwitch>();
+    Node* platform = Level("Track/Platform");
+    auto press = [&](int times) {
+        for (int i = 0; i < times; ++i) button->OnMutualEnd(Game::MutualResult::AGREE, nullptr);
+    };
+    const float startY = platform->LocalPosition().y;
+    for (int presses : {0, 2, 4}) {
+        press(presses);
+        Step(3);
+        EXPECT_FLOAT_EQ(platform->LocalPosition().y, startY) << presses << " presses: it stays up";
+    }
+    button->OnMutualEnd(Game::MutualResult::REJECT, nullptr);
+    Step(3);
+    EXPECT_FLOAT_EQ(platform->LocalPosition().y, startY) << "a refused interaction counts for nothing";
+    press(3);
+    EXPECT_TRUE(brain->_isRunBottom);
+    const float x = platform->LocalPosition().x;
+    Step(2);
+    EXPECT_NEAR(platform->LocalPosition().y, startY - 2 * Game::BrainLv16::kStepY, 1e-4) << "a step a frame";
+    EXPECT_NEAR(platform->LocalPosition().x, x - 2 * Game::BrainLv16::kStepX, 1e-4);
+    gc->OnPauseGame();
+    const Engine::Vec3 held = platform->LocalPosition();
+    Step(30);
+    EXPECT_EQ(platform->LocalPosition(), held) << "it waits out the pause";
+    gc->OnRecoverGame();
+    Step(120);
+    EXPECT_FLOAT_EQ(platform->LocalPosition().y, Game::BrainLv16::kEndY) << "stops on its lower end";
+    EXPECT_FLOAT_EQ(platform->LocalPosition().x, Game::BrainLv16::kEndX) << "and on its left end";
 }
 
 }  // namespace
