@@ -98,6 +98,7 @@
 #include "game/obstacles/catalogue/nature/WaterPipe.h"
 #include "game/obstacles/catalogue/nature/WaterPoor.h"
 #include "game/obstacles/catalogue/nature/WateringCan.h"
+#include "game/obstacles/catalogue/ufo/UFO.h"
 #include "game/play/GameControl.h"
 #include "game/play/PlayerFlagBean.h"
 #include "game/play/RescueGame.h"
@@ -237,6 +238,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<TrackPlatform>("TrackPlatform");
     registry.Register<TrackCellPlatform>("TrackCellPlatform");
     registry.Register<AnglePlatform>("AnglePlatform");
+    registry.Register<UFO>("UFO");
     registry.Register<FloorStyleArt>("FloorStyleArt");
     registry.Register<BrainLv17>("BrainLv17");
     registry.Register<BrainLv21>("BrainLv21");

@@ -131,7 +131,7 @@ void BasePlayer::ZoomScaleChange(float scale) {
 
 void BasePlayer::OnObsUpdate() {
     ObsRigidbodyBase::OnObsUpdate();
-    if (!isGameStart || !GetRescueGame()) return;
+    if (!isGameStart || !GetRescueGame() || _isHeld) return;
     KeyboardInput* input = keyboardInput.Get();
     // A held jump button (or key) counts once unless jumps continue, when it jumps again at
     // every landing.

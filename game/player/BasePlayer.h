@@ -79,6 +79,9 @@ public:
     float _zoomScale = 1;
     Engine::Ref<Engine::BoxCollider2D> _zoomCollider2d;  // trigger box of the touch child
     int sortLayer = 10;                                  // last drawing order given
+    // Carried on another object's joint (a UFO's): the character takes no input and drives no
+    // motion of its own, so the joint alone moves it.
+    bool _isHeld = false;
 
     static constexpr float kGroundRayLength = 0.025f;  // world units below the origin
     static constexpr float kCopyOffsetX = 0.1f;
@@ -94,6 +97,8 @@ public:
     PlayerMode GetPlayerMode() const { return _playerMode; }
     void SetPlayerMode(PlayerMode mode) { _playerMode = mode; }
     bool isGrounded() const { return _isGrounded; }
+    bool IsHeld() const { return _isHeld; }
+    void SetHeld(bool held) { _isHeld = held; }
     void ZoomScaleChange(float scale);
     float GetZoomScale() const { return _zoomScale; }
 
