@@ -32,9 +32,12 @@ void BrainLv26::OnBaseAwake() {
     } else {
         Util::LogUtil::LogError("BrainLv26", "no area over the plant");
     }
+    // Only the area over the plant counts: an exit's pass area or a dog's sensing box is a warn area
+    // too, and letting go of the can over the door is no watering.
     can->SetOnCollider2DState([self](ObsBase* other, bool isEnter) {
         BrainLv26* me = self.Get();
-        if (me && other && other->GetObsTag() == ObsConstant::WarnArea) me->_isEnter = isEnter;
+        if (me && other && other->GetObsTag() == ObsConstant::WarnArea && other == me->_warnArea.Get())
+            me->_isEnter = isEnter;
     });
 }
 

@@ -558,7 +558,7 @@ def can_water_shapes(frame):
     s = []
     for lane in range(-2, 3):
         for k in range(4):
-            t = ((k + frame / 3.0) % 4) * 0.38 + 0.12
+            t = ((k + frame / 3.0 + lane * 0.37) % 4) * 0.33 + 0.08  # lanes out of step: a shower, not rows
             spread = lane * (0.05 + t * 0.12)
             x, y = ox + dx * t + px * spread, oy + dy * t + py * spread
             s.append(ellipse(x, y, 0.07, 0.12, WATER, ol=0.02, outline=WATER_DARK,
@@ -582,7 +582,7 @@ def make_watering_can():
         box((1.1, 1.0), (0.05, 0.5), trigger=True),
     ], children=[
         node("Art", comps=[sprite(key("WateringCan.shape"), ORDER_OBJECT + 2)]),
-        flipbook("Water", frames, ORDER_OBJECT + 1, active=False),
+        flipbook("Water", frames, ORDER_OBJECT + 6, active=False),  # in front of what it waters
     ]))
 
 
