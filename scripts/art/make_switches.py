@@ -245,10 +245,18 @@ def make_speaker():
 
 # --------------------------------------------------------------------------------------------
 # Portals. A door portal is an arch in its colour around a swirling doorway; the hole portal is
-# a dark swirl in the ground. Both carry an empty "Beam" node for a beam that light entering the
-# partner brings out here.
+# a dark swirl in the ground. Both carry a beam, dark until light enters the partner portal: then
+# it shines out of this one (it passes through its own portal).
 
 DOOR_W, DOOR_H = 1.3, 2.0
+
+
+def beam(pos, rot=None):
+    n = {"prefab": "Assets/Prefabs/obstacles/Shine.prefab", "name": "Beam", "transform": {"position": list(pos)},
+         "overrides": {"Shine": {"hasLight": False, "ignoreObs": [ref("")]}}}
+    if rot is not None:
+        n["transform"]["rotation"] = rot
+    return n
 
 
 def swirl(cx, cy, rx, ry, colour, turns=3):
@@ -285,7 +293,7 @@ def make_door_portals():
         audio(),
     ], children=[
         node("Art", comps=[sprite(keys[0], ORDER_OBJECT)]),
-        node("Beam", pos=(0, 1.0)),
+        beam((0, 1.0)),
     ]))
 
 
@@ -310,7 +318,7 @@ def make_hole_portal():
         audio(),
     ], children=[
         node("Art", comps=[sprite(art_key("Portals", "HolePortal.shape"), ORDER_OBJECT)]),
-        node("Beam", pos=(0, 0.1), rot=90),
+        beam((0, 0.1), 90),
     ]))
 
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/physics/Rigidbody2D.h"
+#include "game/obstacles/ObsConstant.h"
+#include "game/obstacles/catalogue/light/Shine.h"
 #include "game/obstacles/catalogue/portals/DoorPortal.h"
 #include "game/obstacles/catalogue/portals/HolePortal.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +18,14 @@ using Engine::Node;
 using Engine::Vec2;
 
 namespace {
+
+// A solid object that notes whether a beam lights it.
+class LitTarget : public Game::ObsBase {
+public:
+    bool lit = false;
+    std::string GetObsTag() const override { return Game::ObsConstant::Platform; }
+    void OnShineFocusChange(Game::IShine*, const Engine::RaycastHit2D*, bool focus) override { lit = focus; }
+};
 
 class DoorHolePortalTest : public ObsFixture {
 protected:
@@ -118,6 +128,24 @@ TEST_F(DoorHolePortalTest, DoorShowsItsColourAndKeepsItsSpriteForAnUnknownOne) {
     auto* door = PlaceTemplate("DoorPortal", {0, 0})->GetComponent<Game::DoorPortal>();
     EXPECT_EQ(colourOf(2), door->_sprites[2]);
     EXPECT_EQ(colourOf(7), door->_sprites[0]) << "out of range: the template's own sprite";
+}
+
+// Light that enters a portal shines out of its partner, and goes dark with it.
+TEST_F(DoorHolePortalTest, LightEnteringOnePortalShinesOutOfThePair) {
+    Pair("DoorPortal");
+    Node* lamp = PlaceTemplate("Shine", {-7, 1});
+    Node* wall = Make("Wall", {7, 3});
+    AddBox(wall, {0.5f, 4});
+    auto* target = wall->AddComponent<LitTarget>();
+    Step(3);
+    EXPECT_TRUE(target->lit) << "the exit's beam reaches the wall";
+    auto* outBeam = out->GetShine();
+    ASSERT_NE(outBeam, nullptr);
+    EXPECT_TRUE(outBeam->GetShineNode()->ActiveSelf());
+    lamp->GetComponent<Game::Shine>()->SetLightState(false);
+    Step(3);
+    EXPECT_FALSE(target->lit) << "dark again with the light that fed it";
+    EXPECT_FALSE(outBeam->GetShineNode()->ActiveSelf());
 }
 
 }  // namespace

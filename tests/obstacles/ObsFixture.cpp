@@ -52,13 +52,22 @@ Node* ObsFixture::PlaceTemplate(const std::string& name, Vec2 pos, const std::fu
         content.Write(k, text.str());
         return text.str();
     };
-    // The art it names as well: drawn sizes come from it (a spike row is spaced by its art).
-    const std::string text = copy(key);
-    for (const std::string ext : {".shape\"", ".skel\""})
-        for (size_t end = text.find(ext); end != std::string::npos; end = text.find(ext, end + 1)) {
-            const size_t open = text.rfind('"', end);
-            if (open != std::string::npos) copy(text.substr(open + 1, end + ext.size() - 1 - open - 1));
-        }
+    // The art it names as well (drawn sizes come from it: a spike row is spaced by its art), and
+    // the templates it instances, with theirs.
+    std::function<void(const std::string&)> copyWithParts = [&](const std::string& k) {
+        const std::string text = copy(k);
+        for (const std::string ext : {".shape\"", ".skel\"", ".prefab\""})
+            for (size_t end = text.find(ext); end != std::string::npos; end = text.find(ext, end + 1)) {
+                const size_t open = text.rfind('"', end);
+                if (open == std::string::npos) continue;
+                const std::string part = text.substr(open + 1, end + ext.size() - 1 - open - 1);
+                if (ext == ".prefab\"")
+                    copyWithParts(part);
+                else
+                    copy(part);
+            }
+    };
+    copyWithParts(key);
     auto tpl = store->LoadNow<TemplateAsset>(key);
     // Built under a sleeping holder, so that nothing wakes before the setup has run.
     Node* holder = Root()->GetNode()->CreateChild("Holder");
