@@ -362,10 +362,10 @@ def wind_shapes(frame):
     for row, (y, length) in enumerate(((hy + 0.42, 1.6), (hy + 0.05, 2.4), (hy - 0.35, 1.9))):
         x0 = hx + 0.6 + ((frame + row) % 3) * 0.45
         pts = [(x0 + t * length, y + 0.07 * math.sin(t * 6 + frame + row)) for t in (0, 0.25, 0.5, 0.75, 1.0)]
-        s.append(path(pts, "#FFFFFFCC", 0.06, ol=0.015, outline="#9CC7E6"))
+        s.append(path(pts, "#E4F5FFE6", 0.075, ol=0.022, outline="#5E9CCB"))
         tip = pts[-1]
         s.append(path([(tip[0] - 0.05, tip[1]), (tip[0] + 0.15, tip[1] + 0.12), (tip[0] + 0.05, tip[1] + 0.24)],
-                      "#FFFFFFCC", 0.05, ol=0.015, outline="#9CC7E6"))
+                      "#E4F5FFE6", 0.06, ol=0.02, outline="#5E9CCB"))
     return shape_set(s, (3.5, 1.2))
 
 
