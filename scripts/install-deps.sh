@@ -9,6 +9,7 @@ packages=(
   libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format-14
+  clang libclang-rt-14-dev
   fontconfig fonts-noto-core fonts-noto-cjk
 )
 

@@ -17,3 +17,7 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "build/$preset/tests/torvane-tes
   --gtest_filter='-PreferencesTest.KillsDuringSavesLeaveAWholeFileWithEveryCommittedValue'
 # One code style: the tree follows .clang-format.
 scripts/check-format.sh
+# Every fuzz target for a fixed time (TORVANE_FUZZ_SECONDS=0 leaves them out).
+if [ "$preset" = release ] && [ "${TORVANE_FUZZ_SECONDS:-20}" != 0 ]; then
+  scripts/fuzz.sh
+fi
