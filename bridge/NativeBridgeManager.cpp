@@ -9,6 +9,7 @@
 #include "bridge/LogUtil.h"
 #include "bridge/ProtocolConstant.h"
 #include "data/UIData.h"
+#include "engine/assets/JsonReader.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "game/catalogue/BuildConfig.h"
@@ -166,9 +167,14 @@ void NativeBridgeManager::OnReceiveMessage(std::string_view value) {
     if (value.size() > kMaxMessageBytes)
         return Drop("a message of " + std::to_string(value.size()) + " bytes (at most " + std::to_string(kMaxMessageBytes) +
                     ")");
-    // Later properties of the same name replace earlier ones, as the reader keeps the last.
-    nlohmann::json message = nlohmann::json::parse(value.begin(), value.end(), nullptr, false);
-    if (message.is_discarded()) return Drop("not JSON");
+    // The content reader, so a message meets the same nesting limit as every file; later
+    // properties of the same name replace earlier ones, as that reader keeps the last.
+    Engine::Json message;
+    try {
+        message = Engine::JsonReader::Parse(value);
+    } catch (const Engine::LoadError& e) {
+        return Drop("not JSON (" + Printable(e.what()) + ")");
+    }
     if (!message.is_object()) return Drop("not a JSON object");
     auto tagIt = message.find(ProtocolConstant::KEY_ONLY_TAG);
     if (tagIt == message.end()) return Drop("no \"onlyTag\"");

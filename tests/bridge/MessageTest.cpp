@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include "tests/bridge/BridgeFixture.h"
@@ -61,6 +62,9 @@ TEST_F(MessageTest, MalformedMessagesAreDroppedWithOneLine) {
     const std::string oversized = R"({"onlyTag":"tag_game_Tip","ad_event":"ad_rewarded","pad":")" +
                                   std::string(NativeBridgeManager::kMaxMessageBytes, 'x') + "\"}";
     const std::string deep = std::string(1500, '[') + std::string(1500, ']');
+    // A well-formed advert whose extra property nests past the reader's limit is refused like
+    // any file that deep, with or without a byte-order mark.
+    const std::string deepInside = R"({"onlyTag":"tag_game_Tip","ad_event":"ad_rewarded","x":)" + deep + "}";
     const std::string cases[] = {
         "",
         "   ",
@@ -87,6 +91,8 @@ TEST_F(MessageTest, MalformedMessagesAreDroppedWithOneLine) {
         std::string(R"({"onlyTag":"tag_game_Tip)") + "\xff\xfe" + R"(","ad_event":"ad_rewarded"})",
         oversized,
         deep,
+        deepInside,
+        "\xEF\xBB\xBF" + deepInside,
     };
     for (const std::string& m : cases) {
         SCOPED_TRACE(testing::PrintToString(m.substr(0, 80)));
@@ -96,6 +102,9 @@ TEST_F(MessageTest, MalformedMessagesAreDroppedWithOneLine) {
         EXPECT_TRUE(heard.tags.empty());
     }
     EXPECT_EQ(AdjustCount(), 0u) << "a dropped message reports nothing";
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("nests deeper than") != l.npos; }), 3)
+        << "the nesting limit names itself as the reason";
     for (const std::string& l : log) EXPECT_LT(l.size(), 400u) << "log lines of outside text stay short";
 }
 
