@@ -161,14 +161,15 @@ def skeleton():
 
 
 def beam():
-    # One unit long, pivot at the top: the UFO scales it in y to reach a held character's feet.
-    top, bottom = 0.26, 0.62
-    shapes = [poly([(-top, 0), (top, 0), (bottom, -1), (-bottom, -1)], "#FFF3A05C"),
-              poly([(-top * 0.5, 0), (top * 0.5, 0), (bottom * 0.55, -1), (-bottom * 0.55, -1)], "#FFFBD666")]
-    for i, y in enumerate((-0.25, -0.55, -0.85)):
+    # One unit long below the pivot, which the UFO scales in y to reach a held character's feet;
+    # its top reaches up under the hatch, where the saucer covers it.
+    top, bottom, up = 0.24, 0.62, 0.12
+    shapes = [poly([(-top, up), (top, up), (bottom, -1), (-bottom, -1)], "#FFF3A05C"),
+              poly([(-top * 0.5, up), (top * 0.5, up), (bottom * 0.55, -1), (-bottom * 0.55, -1)], "#FFFBD666")]
+    for y in (-0.25, -0.55, -0.85):
         w = top + (bottom - top) * -y
         shapes.append(ellipse(0, y, 2 * w * 0.95, 0.1, "#FFFFFF40"))
-    return shape_set(shapes, (2 * bottom, 1), pivot=(0, 0))
+    return shape_set(shapes, (2 * bottom, 1 + up), pivot=(0, 0))
 
 
 def make_template():
