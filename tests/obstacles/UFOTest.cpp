@@ -5,6 +5,8 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Physics2D.h"
@@ -263,6 +265,40 @@ TEST_F(UFOTest, WithoutATargetItFliesStraightToItsEnd) {
         Step();
     }
     EXPECT_TRUE(cat->IsControl());
+}
+
+// A level whose only cat arrives by UFO starts with nobody to steer; once dropped, that cat is.
+TEST_F(UFOTest, ALoneCatBroughtInIsSteeredOnceDropped) {
+    Node* saucer = PlaceTemplate("UFO", {0, 0});  // its template and art into the test's content
+    saucer->Destroy();
+    WriteLevel("lone", R"({"name": "Level", "components": [{"type": "RescueGame"}], "children": [
+      {"name": "Floor", "transform": {"position": [0, -0.5]},
+       "components": [{"type": "TaggedObs", "tag": "Platform"}, {"type": "BoxCollider2D", "size": [40, 1]}]},
+      {"prefab": "Test/Cat.prefab", "name": "Cat"},
+      {"prefab": "Assets/Prefabs/obstacles/UFO.prefab", "name": "Saucer", "transform": {"position": [-4, 3]},
+       "overrides": {"UFO": {"_ufoEventType": 1, "_target": {"ref": "Cat", "type": "Cat"}, "_inPos": [4, 0]}}}]})");
+    ShowLevel("lone");
+    cat = Level("Cat")->GetComponent<Game::Cat>();
+    auto* ufo = Level("Saucer")->GetComponent<Game::UFO>();
+    EXPECT_EQ(Root()->curPlayer, nullptr) << "the held cat is nobody's to steer";
+    ufo->PlayAnimation(false);
+    ASSERT_GT(FlyOut(ufo), 0);
+    EXPECT_EQ(Root()->curPlayer, cat);
+    StepSeconds(1);
+    input->X = 1;
+    StepSeconds(0.3);
+    EXPECT_GT(CatPos().x, 0.5f);
+}
+
+// A flight kind the game does not know fails the template's load with its path.
+TEST_F(UFOTest, AnUnknownFlightKindFailsTheLoad) {
+    content.Write("Test/BadUfo.prefab", R"({"name": "U", "components": [{"type": "UFO", "_ufoEventType": 3}]})");
+    try {
+        store->LoadNow<Engine::TemplateAsset>("Test/BadUfo.prefab");
+        FAIL() << "loaded";
+    } catch (const Engine::LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("_ufoEventType"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

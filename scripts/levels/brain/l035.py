@@ -46,7 +46,7 @@ HINT = {
 
 UFO_AT = (-2.6, 2.5)     # where it hovers with the red cat, clear of the title bubble
 UFO_DROP = (2.35, -0.45)  # over the exit: the red cat falls a unit into the doorway
-UFO_GONE = (3.4, 7.6)     # straight up and out of sight, left of the buttons
+UFO_GONE = (0.9, 7.6)     # up and out of sight, clear of the buttons at the top right
 LEVER_X = 7.4             # on the right bank, clear of the switch-character and jump buttons
 
 
