@@ -30,6 +30,7 @@
 #include "game/levels/BrainLv61.h"
 #include "game/levels/BrainLv62.h"
 #include "game/levels/BrainLv19.h"
+#include "game/levels/BrainLv23.h"
 #include "game/levels/BrainLv27.h"
 #include "game/levels/BrainLv7.h"
 #include "game/levels/TopLayerPin.h"
@@ -182,6 +183,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<BrainLv61>("BrainLv61");
     registry.Register<BrainLv62>("BrainLv62");
     registry.Register<BrainLv19>("BrainLv19");
+    registry.Register<BrainLv23>("BrainLv23");
     registry.Register<BrainLv27>("BrainLv27");
     registry.Register<BrainLv7>("BrainLv7");
     registry.Register<TopLayerPin>("TopLayerPin");

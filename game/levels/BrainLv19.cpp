@@ -57,8 +57,7 @@ void BrainLv19::OnBoxLanded() {
         can->SetPosition(Engine::Vec2{box->GetNode()->Position().x, can->Position().y});
         can->SetActive(true);
     }
-    if (!box->bc_break.empty())
-        Manager::AudioManager::PlaySound(Manager::AudioManager::LoadClip(box->bc_break), false);
+    if (!box->bc_break.empty()) Manager::AudioManager::PlaySound(Manager::AudioManager::LoadClip(box->bc_break), false);
     box->GetNode()->Destroy();
 }
 

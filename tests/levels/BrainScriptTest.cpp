@@ -1,5 +1,5 @@
 // The rules of the level scripts on small levels built for each test: the digit locks, the shy
-// exit, the upside-down level, the travelling decoration and the four numbers. The shipped levels
+// exit, the upside-down level, the travelling decoration, the four numbers and the jumped crate. The shipped levels
 // themselves are played through their replays (LevelReplayTest).
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/levels/BrainLv16.h"
+#include "game/levels/BrainLv23.h"
 #include "game/levels/BrainLv39.h"
 #include "game/levels/BrainLv41.h"
 #include "game/levels/BrainLv55.h"
@@ -437,6 +438,61 @@ TEST_F(BrainScriptTest, CreepingPlatformGoesDownOnlyAfterAnOddNumberOfPresses) {
     Step(120);
     EXPECT_FLOAT_EQ(platform->LocalPosition().y, Game::BrainLv16::kEndY) << "stops on its lower end";
     EXPECT_FLOAT_EQ(platform->LocalPosition().x, Game::BrainLv16::kEndX) << "and on its left end";
+}
+
+// --- The jumped crate ---
+
+TEST_F(BrainScriptTest, SixEntriesEachWithinTwoSecondsMakeTheNextTouchSplitTheCrate) {
+    struct Case {
+        const char* what;
+        std::vector<double> gaps;  // seconds of play before each entry (the first: since the start)
+        int pauseBefore;           // the entry before which the menu stays open 3 s; -1: none
+        bool split;
+    };
+    const Case cases[] = {
+        {"six entries 1.9 s apart", {4, 1.9, 1.9, 1.9, 1.9, 1.9}, -1, true},
+        {"five quick entries are not enough", {4, 1, 1, 1, 1}, -1, false},
+        {"the first entry starts the count, however soon after the start", {0.1, 1, 1, 1, 1}, -1, false},
+        {"a gap over 2 s starts the count again", {1, 1, 1, 2.1, 1, 1}, -1, false},
+        {"just under 2 s still counts", {1, 1.99, 1.99, 1.99, 1.99, 1.99}, -1, true},
+        {"six quick ones after the gap", {1, 1, 2.1, 1, 1, 1, 1, 1}, -1, true},
+        {"the pause menu between two entries is no gap", {1, 1, 1, 1, 1, 1}, 3, true},
+    };
+    for (const auto& c : cases) {
+        Show(LevelJson(
+            "BrainLv23",
+            R"("_splitWoonden": {"ref": "Crate", "type": "SplitWoonden"},
+                          "_warnArea": {"ref": "Area", "type": "WarnArea"})",
+            R"({"name": "Crate", "components": [{"type": "SplitWoonden"}, {"type": "BoxCollider2D", "size": [1.5, 1.2]}]},
+                          {"name": "Area", "transform": {"position": [0, 3]}, "components": [{"type": "WarnArea"}]},
+                          {"name": "Cat", "transform": {"position": [-5, 0]}, "components": [{"type": "TaggedObs", "tag": "Cat"}]},
+                          {"name": "Box", "transform": {"position": [5, 0]}, "components": [{"type": "TaggedObs", "tag": "WoodenBox"}]})"));
+        auto* brain = static_cast<Game::BrainLv23*>(Root());
+        auto* crate = Level("Crate")->GetComponent<Game::SplitWoonden>();
+        auto* catObs = Level("Cat")->GetComponent<Game::ObsBase>();
+        for (size_t i = 0; i < c.gaps.size(); ++i) {
+            if (static_cast<int>(i) == c.pauseBefore) {
+                gc->OnPauseGame();
+                StepSeconds(3);
+                gc->OnRecoverGame();
+            }
+            StepSeconds(c.gaps[i]);
+            brain->OnAreaBump(Level("Box"), true);  // only a cat counts
+            brain->OnAreaBump(Level("Cat"), true);
+            brain->OnAreaBump(Level("Cat"), false);
+            brain->OnCrateContact(catObs, true);  // the landing after each jump
+            if (i + 1 < c.gaps.size()) {
+                EXPECT_FALSE(crate->IsSplit()) << c.what << ": split after entry " << i + 1;
+            }
+        }
+        brain->OnCrateContact(Level("Box")->GetComponent<Game::ObsBase>(), true);
+        EXPECT_FALSE(crate->IsSplit() && !c.split) << c.what << ": only a cat's touch splits it";
+        brain->OnCrateContact(catObs, false);
+        brain->OnCrateContact(catObs, true);
+        EXPECT_EQ(crate->IsSplit(), c.split) << c.what << " (count " << brain->_enterCount << ")";
+        gc->HideGameLayer();
+        Step();
+    }
 }
 
 }  // namespace
