@@ -22,6 +22,7 @@
 #include "game/levels/BrainLv39.h"
 #include "game/levels/BrainLv058.h"
 #include "game/levels/BrainLv41.h"
+#include "game/levels/BrainLv44.h"
 #include "game/levels/BrainLv45.h"
 #include "game/levels/BrainLv48.h"
 #include "game/levels/BrainLv55.h"
@@ -176,6 +177,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<BrainLv39>("BrainLv39");
     registry.Register<BrainLv058>("BrainLv058");
     registry.Register<BrainLv41>("BrainLv41");
+    registry.Register<BrainLv44>("BrainLv44");
     registry.Register<BrainLv48>("BrainLv48");
     registry.Register<BrainLv55>("BrainLv55");
     registry.Register<BrainLv59>("BrainLv59");

@@ -28,6 +28,11 @@ struct Collision2D {
     // The other side's velocity minus the receiving side's at the moment the contact began
     // (before the solver resolved it), world units per second: the impact speed.
     Vec2 relativeVelocity{};
+    // The other side's own velocity at the first contact point at that same moment. (A contact
+    // found in a time-of-impact sub-step, as against a kinematic or static body, begins after the
+    // step has already changed the receiver's velocity: read the other's speed here rather than
+    // adding the receiver's earlier velocity to relativeVelocity.)
+    Vec2 otherVelocity{};
 
     const ContactPoint2D& GetContact(int i) const { return contacts[static_cast<size_t>(i)]; }
 };

@@ -759,6 +759,7 @@ void PhysicsWorld::FillCollision(Collision2D& out, Collider2D& own, Collider2D& 
     }
     out.normal = out.contactCount > 0 ? out.contacts[0].normal : Vec2{};
     out.relativeVelocity = otherVelocity - ownVelocity;
+    out.otherVelocity = otherVelocity;
 }
 
 void PhysicsWorld::Deliver(const Event& e) {

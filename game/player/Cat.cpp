@@ -574,7 +574,10 @@ void Cat::OnObsControllerColliderEnter(const Engine::Collision2D& collision, Col
             return;
         }
     }
-    if (tag == ObsConstant::StoneCell && (std::fabs(impact.x) > kStoneSpeed || std::fabs(impact.y) > kStoneSpeed)) {
+    // The piece's own speed as the contact began: a stone lying still (or held still by a script)
+    // that the cat walks into is harmless.
+    const Vec2 stone = collision.otherVelocity;
+    if (tag == ObsConstant::StoneCell && (std::fabs(stone.x) > kStoneSpeed || std::fabs(stone.y) > kStoneSpeed)) {
         Die(node, true, tag);
         return;
     }

@@ -66,6 +66,19 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
         {"the boulder let go over the cat falls on it", "034",
          R"([{"t": 0.5, "action": "drag", "from": [-1.0, -1.65], "to": [-4.2, 1.0], "duration": 0.6}])",
          LevelRun::kExitLost},
+        // The cave's stone, held still by the script, is harmless to walk into.
+        {"the cat walks into the stone in the cave's mouth and lives", "044",
+         R"([{"t": 0.3, "key": "RightArrow", "action": "down"}])", LevelRun::kExitUnfinished},
+        // A finger on the stone, even one that does not move it, lets the cat through.
+        {"a finger held still on the stone lets the cat through", "044",
+         R"([{"t": 0.3, "action": "longpress", "at": [1.5, -1.65], "duration": 5},
+             {"t": 0.5, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitWon},
+        // Let go too soon, and the stone springs back and shoves the cat out of the mouth.
+        {"the stone let go before the cat is through shoves it back out", "044",
+         R"([{"t": 0.5, "action": "drag", "from": [1.5, -1.65], "to": [-1.2, 1.6], "duration": 0.5, "holdAfter": 1.4},
+             {"t": 0.8, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitUnfinished},
         // The blue cat reaching the door alone does not leave either.
         {"one of two cats at the door is not enough, whichever", "003",
          R"([{"t": 0.2, "key": "Tab", "action": "press"},

@@ -250,16 +250,23 @@ TEST_F(GuardTest, SpikesAndAMovingStoneKillButARestingStoneDoesNot) {
         const char* tag;
         Vec2 velocity;
         bool dies;
+        // The dog walks into the thing, a stone held still by a script (its contact begins
+        // in a time-of-impact sub-step, after the dog's own speed has changed).
+        bool walksIntoHeldStone = false;
     } cases[] = {{Game::ObsConstant::Spikes, {0, 0}, true},
                  {Game::ObsConstant::StoneCell, {0, 0}, false},
-                 {Game::ObsConstant::StoneCell, {-3, 0}, true}};
+                 {Game::ObsConstant::StoneCell, {-3, 0}, true},
+                 {Game::ObsConstant::StoneCell, {0, 0}, false, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.tag) + (c.velocity.x != 0 ? " moving" : ""));
-        Game::GuardControl* ctl = Dog({0, -3}, [](Game::GuardControl* g) { g->_patrolType = Game::PatrolType::Static; });
+        SCOPED_TRACE(std::string(c.tag) + (c.velocity.x != 0 ? " moving" : "") + (c.walksIntoHeldStone ? " held" : ""));
+        Game::GuardControl* ctl = Dog({0, -3}, [&](Game::GuardControl* g) {
+            if (!c.walksIntoHeldStone) g->_patrolType = Game::PatrolType::Static;
+        });
         Step();
-        Node* thing = Make("Thing", {c.velocity.x != 0 ? 2.0f : 0.9f, -2.45f});
+        Node* thing = Make("Thing", {c.velocity.x != 0 ? 2.0f : c.walksIntoHeldStone ? 1.6f : 0.9f, -2.45f});
         AddBox(thing, {0.6f, 0.6f});
-        auto* body = AddBody(thing, Engine::RigidbodyType2D::Dynamic);
+        auto* body = AddBody(thing,
+                             c.walksIntoHeldStone ? Engine::RigidbodyType2D::Kinematic : Engine::RigidbodyType2D::Dynamic);
         body->SetGravityScale(0);
         body->SetVelocity(c.velocity);
         thing->AddComponent<TaggedObs>()->tag = c.tag;

@@ -189,8 +189,7 @@ void Guard::OnObsControllerColliderEnter(const Engine::Collision2D& collision, C
     if (tag == ObsConstant::StoneCell) {
         // Sideways speed at the moment of the hit, the solver having already slowed it.
         const float now = collision.rigidbody ? collision.rigidbody->Velocity().x : 0;
-        const float own = collision.ownRigidbody ? collision.ownRigidbody->Velocity().x : 0;
-        const float hit = own + collision.relativeVelocity.x;
+        const float hit = collision.otherVelocity.x;
         if (std::fabs(now) > kStoneSpeed || std::fabs(hit) > kStoneSpeed) GoDie();
     }
 }
