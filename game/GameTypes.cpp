@@ -33,6 +33,7 @@
 #include "game/levels/BrainLv19.h"
 #include "game/levels/BrainLv23.h"
 #include "game/levels/BrainLv27.h"
+#include "game/levels/BrainLv57.h"
 #include "game/levels/BrainLv7.h"
 #include "game/levels/TopLayerPin.h"
 #include "game/obstacles/ObsBase.h"
@@ -187,6 +188,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<BrainLv19>("BrainLv19");
     registry.Register<BrainLv23>("BrainLv23");
     registry.Register<BrainLv27>("BrainLv27");
+    registry.Register<BrainLv57>("BrainLv57");
     registry.Register<BrainLv7>("BrainLv7");
     registry.Register<TopLayerPin>("TopLayerPin");
     registry.Register<ObsBase>("ObsBase");
