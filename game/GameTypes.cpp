@@ -21,6 +21,7 @@
 #include "game/levels/guide/GuideArrow.h"
 #include "game/levels/BrainLv39.h"
 #include "game/levels/BrainLv058.h"
+#include "game/levels/BrainLv40.h"
 #include "game/levels/BrainLv41.h"
 #include "game/levels/BrainLv44.h"
 #include "game/levels/BrainLv45.h"
@@ -177,6 +178,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<GuideAnimation>("GuideAnimation");
     registry.Register<BrainLv39>("BrainLv39");
     registry.Register<BrainLv058>("BrainLv058");
+    registry.Register<BrainLv40>("BrainLv40");
     registry.Register<BrainLv41>("BrainLv41");
     registry.Register<BrainLv44>("BrainLv44");
     registry.Register<BrainLv48>("BrainLv48");

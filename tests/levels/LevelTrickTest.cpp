@@ -79,6 +79,20 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
          R"([{"t": 0.5, "action": "drag", "from": [1.5, -1.65], "to": [-1.2, 1.6], "duration": 0.5, "holdAfter": 1.4},
              {"t": 0.8, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitUnfinished},
+        // A step puts the dogs' count back to three seconds of five: two still seconds after it
+        // send them home, sooner than the five at the start.
+        {"two still seconds after a step send the dogs home", "040",
+         R"([{"t": 0.3, "key": "RightArrow", "action": "down"}, {"t": 0.5, "key": "RightArrow", "action": "up"},
+             {"t": 6.4, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitWon},
+        // Once on their way home the dogs take no notice of the player: a jump on the spot does
+        // not call them back.
+        {"a jump once the dogs are leaving does not call them back", "040",
+         R"([{"t": 5.6, "key": "Space", "action": "press"}, {"t": 8.6, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitWon},
+        // Four still seconds are not enough at the start.
+        {"four still seconds at the start are not enough", "040", R"([{"t": 4.0, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitLost},
         // The blue cat reaching the door alone does not leave either.
         {"one of two cats at the door is not enough, whichever", "003",
          R"([{"t": 0.2, "key": "Tab", "action": "press"},

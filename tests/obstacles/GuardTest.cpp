@@ -232,6 +232,18 @@ TEST_F(GuardTest, DeadDogStaysPutAcrossAPause) {
     Root()->RecoverAllState();
 }
 
+// The dog's art faces left: walking right it turns round (negative x scale), and back again.
+TEST_F(GuardTest, WalksFacingTheWayItGoes) {
+    Game::GuardControl* ctl = Dog({0, -3});
+    StepSeconds(0.3);
+    ASSERT_EQ(Steer(ctl), 1);
+    EXPECT_LT(DogNode(ctl)->LocalScale().x, 0) << "walking right, facing right";
+    ctl->_keyboardInput->X = -1;
+    ctl->_patrolType = Game::PatrolType::Static;
+    StepSeconds(0.3);
+    EXPECT_GT(DogNode(ctl)->LocalScale().x, 0) << "walking left, facing left";
+}
+
 TEST_F(GuardTest, PauseStopsTheDogAndTheResumeRestoresItsSteering) {
     Game::GuardControl* ctl = Dog({0, -3});
     StepSeconds(0.2);

@@ -76,8 +76,10 @@ void Guard::FixDirection(Engine::Node* target) {
         OnDirectionChange(1);
 }
 
-void Guard::OnRunState(int /*direction*/) {
+void Guard::OnRunState(int direction) {
     if (Asleep() || _isAnimation) return;
+    // The dog faces the way it walks, as the cat does: a patrol walks back head first.
+    OnDirectionChange(direction);
     if (_isGrounded && CurrentClip() != kWalk) Play(kWalk, true);
 }
 
