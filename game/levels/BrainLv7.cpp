@@ -2,6 +2,7 @@
 
 #include "bridge/LogUtil.h"
 #include "engine/core/Node.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
@@ -42,8 +43,20 @@ void BrainLv7::OnCannonSwiped() {
                       .Append(Engine::Tween::Move(node, _shotTop, kShotSeconds).SetEase(Engine::Ease::InQuad))
                       .Append(Engine::Tween::MoveY(node, _landY, kFallSeconds).SetEase(Engine::Ease::InQuad))
                       .AppendCallback([keyRef] {
-                          if (KeyObs* k = keyRef.Get()) k->SetCanTakeState(true);
+                          if (KeyObs* k = keyRef.Get()) OnKeyLanded(*k);
                       }));
+}
+
+void BrainLv7::OnKeyLanded(KeyObs& key) {
+    key.SetCanTakeState(true);
+    // A cat already standing where the key came down met it while it could not be taken, and
+    // would have to step off and back on: the key's box is put back, so whoever it lies on is met
+    // again and takes it now.
+    for (auto* c : key.GetNode()->GetComponents<Engine::Collider2D>()) {
+        if (!c->Enabled()) continue;
+        c->SetEnabled(false);
+        c->SetEnabled(true);
+    }
 }
 
 }  // namespace Torvane::Game

@@ -44,6 +44,8 @@ public:
     void OnBaseAwake() override;
     // The swipe: once, fire the key.
     void OnCannonSwiped();
+    // The key is down: it may be taken, also by a cat it fell on.
+    static void OnKeyLanded(KeyObs& key);
 
     static void Reflect(Engine::Reflector<BrainLv7>& r) {
         r.Base<BaseRescue>();

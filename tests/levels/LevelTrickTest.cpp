@@ -112,6 +112,13 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
          R"([{"t": 0.3, "action": "longpress", "at": [-0.5, -0.8], "duration": 2.3},
              {"t": 0.6, "key": "RightArrow", "action": "down"}, {"t": 2.3, "key": "RightArrow", "action": "up"}])",
          LevelRun::kExitLost},
+        // The fired key lands on a cat standing where it comes down: the cat takes it there and
+        // then, without stepping off and back on.
+        {"a cat standing where the key lands takes it", "007",
+         R"([{"t": 0.3, "key": "RightArrow", "action": "down"}, {"t": 2.47, "key": "RightArrow", "action": "up"},
+             {"t": 2.6, "action": "swipe", "from": [-2.1, -2.5], "to": [-0.9, -2.1], "duration": 0.15},
+             {"t": 4.6, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitWon},
         // Only a finger on the row itself holds it: one on the empty corridor below does not.
         {"a finger on the floor under the spikes holds nothing", "010",
          R"([{"t": 0.3, "action": "longpress", "at": [-0.5, -2.6], "duration": 6},
