@@ -1,6 +1,6 @@
 // The rules of the level scripts on small levels built for each test: the digit locks, the shy
-// exit, the upside-down level, the travelling decoration, the four numbers and the jumped crate. The shipped levels
-// themselves are played through their replays (LevelReplayTest).
+// exit, the upside-down level, the travelling decoration, the four numbers, the jumped crate and the tipped path. The
+// shipped levels themselves are played through their replays (LevelReplayTest).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/levels/BrainLv16.h"
 #include "game/levels/BrainLv23.h"
+#include "game/levels/BrainLv57.h"
 #include "game/levels/BrainLv39.h"
 #include "game/levels/BrainLv41.h"
 #include "game/levels/BrainLv55.h"
@@ -493,6 +494,39 @@ TEST_F(BrainScriptTest, SixEntriesEachWithinTwoSecondsMakeTheNextTouchSplitTheCr
         gc->HideGameLayer();
         Step();
     }
+}
+
+// --- The tipped path ---
+
+TEST_F(BrainScriptTest, TheFlickTipsThePathOnceAndThenTheBoulderIsPushedWhileTheLevelRuns) {
+    Show(LevelJson("BrainLv57",
+                   R"("_wayParentTf": {"ref": "Way"}, "_warnArea": {"ref": "Way/Area", "type": "WarnArea"},
+                      "_stoneCell": {"ref": "Stone", "type": "StoneCell"})",
+                   R"({"name": "Way", "children": [{"name": "Area", "components": [{"type": "WarnArea"}]}]},
+                      {"name": "Stone", "transform": {"position": [0, 5]}, "components": [{"type": "StoneCell", "_mass": 1},
+                        {"type": "Rigidbody2D", "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.5}]})"));
+    auto* brain = static_cast<Game::BrainLv57*>(Root());
+    auto* body = Level("Stone")->GetComponent<Engine::Rigidbody2D>();
+    Node* way = Level("Way");
+    StepSeconds(0.5);
+    EXPECT_EQ(body->Velocity().x, 0) << "no push before the flick";
+    brain->OnAreaFlicked();
+    StepSeconds(0.1);
+    EXPECT_FALSE(brain->IsPushing()) << "the push starts once the path has tipped";
+    StepSeconds(0.25);
+    EXPECT_NEAR(way->LocalRotation(), Game::BrainLv57::kTiltDegrees, 0.01f);
+    ASSERT_TRUE(brain->IsPushing());
+    const float before = body->Velocity().x;
+    StepSeconds(1);
+    // A force of 1 on a body of 1 kg for one second: one more unit a second, at any frame rate.
+    EXPECT_NEAR(body->Velocity().x - before, 1, 0.05f);
+    gc->OnPauseGame();
+    EXPECT_FALSE(brain->IsPushing());
+    StepSeconds(1);
+    gc->OnRecoverGame();
+    brain->OnAreaFlicked();
+    StepSeconds(0.5);
+    EXPECT_NEAR(way->LocalRotation(), Game::BrainLv57::kTiltDegrees, 0.01f) << "a second flick tips nothing more";
 }
 
 }  // namespace
