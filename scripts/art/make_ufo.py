@@ -30,7 +30,7 @@ ALIEN, ALIEN_DARK = "#6FD34A", "#3F8A2A"
 LAMP, HATCH = "#FFE066", "#FFF3B0"
 L = 0.045  # outline
 
-ANCHOR_Y = -0.32  # the joint's anchor: just under the hatch
+ANCHOR_Y = -0.42  # the joint's anchor: under the hatch, so a held cat's ears clear the hull
 ORDER_BEAM = 92   # in front of a held character (91), so it glows over it
 ORDER_UFO = 93
 LAMPS = 5
@@ -136,7 +136,7 @@ def clips():
     d = 0.7
     c = Clip(d)  # the grab: braces (squash), the hatch blazes, a pull upward at the end
     c.scale("body", [(0, 1, 1), (0.12, 1.08, 0.9, OUT_Q), (0.45, 1.04, 0.95), (0.58, 0.96, 1.06, OUT_BACK), (d, 1, 1)])
-    c.move("body", [(0, 0, 0), (0.12, 0, -0.05), (0.5, 0, -0.03), (0.6, 0, 0.06, OUT_Q), (d, 0, 0)])
+    c.move("body", [(0, 0, 0), (0.12, 0, 0.02), (0.5, 0, 0.01), (0.6, 0, 0.07, OUT_Q), (d, 0, 0)])
     c.tint("hatch", [(0, HATCH_GLOW), (0.2, "#FFF7D0"), (0.35, HATCH_GLOW), (0.5, "#FFF7D0"), (d, HATCH_GLOW)])
     c.show("pilot", [(0, "pilot")])
     c.move("pilot", [(0, 0, 0), (0.15, 0, 0.05, OUT_Q), (0.3, 0, 0), (0.45, 0, 0.05), (d, 0, 0)])

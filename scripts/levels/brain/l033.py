@@ -51,7 +51,7 @@ UFO_AT = (-4.4, 2.2)       # where it hovers: over the spikes, below the title b
 BEACON_X = -8.95           # behind the cat, by the wall: a cat walking to the exit never passes it
 # The UFO's last stop: the carried cat hangs with its feet just above the exit's floor, and it
 # enters the exit's pass box on the way down.
-UFO_END = (2.3, -1.15)
+UFO_END = (2.3, -0.9)
 
 DECO = {
     # A radio mast with a red lamp and a board showing a saucer: call the UFO here.
