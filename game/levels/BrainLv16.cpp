@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/LogUtil.h"
 #include "engine/core/Node.h"
 #include "game/obstacles/catalogue/switches/ButtonSwitch.h"
 
@@ -9,6 +10,9 @@ namespace Torvane::Game {
 
 void BrainLv16::OnBaseAwake() {
     BaseRescue::OnBaseAwake();
+    // A template without either plays on, the platform standing still or never going down.
+    if (!_movePlatformTf) Util::LogUtil::LogError("BrainLv16", "no platform", GetNode()->Path());
+    if (!_buttonSwitch) Util::LogUtil::LogError("BrainLv16", "no button switch", GetNode()->Path());
     Engine::Ref<BrainLv16> self(this);
     if (ButtonSwitch* button = _buttonSwitch.Get())
         button->SetOnMutualListener([self](MutualResult result, ObsBase*) {

@@ -439,6 +439,17 @@ TEST_F(BrainScriptTest, CreepingPlatformGoesDownOnlyAfterAnOddNumberOfPresses) {
     Step(120);
     EXPECT_FLOAT_EQ(platform->LocalPosition().y, Game::BrainLv16::kEndY) << "stops on its lower end";
     EXPECT_FLOAT_EQ(platform->LocalPosition().x, Game::BrainLv16::kEndX) << "and on its left end";
+
+    std::vector<std::string> lines;
+    const auto receiver = Engine::Log::AddReceiver([&](const Engine::LogMessage& m) { lines.push_back(m.text); });
+    Show(LevelJson("BrainLv16", "", ""));
+    Step(3);
+    Engine::Log::RemoveReceiver(receiver);
+    EXPECT_TRUE(gc->IsPlaying()) << "a level without its platform and button plays on";
+    int logged = 0;
+    for (const auto& l : lines)
+        logged += l.find("no platform") != std::string::npos || l.find("no button") != std::string::npos;
+    EXPECT_EQ(logged, 2);
 }
 
 // --- The jumped crate ---
