@@ -364,6 +364,8 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     def.angularDamping = std::max(0.0f, rb.angularDrag_);
     def.gravityScale = std::isfinite(rb.gravityScale_) ? rb.gravityScale_ : 1.0f;
     def.fixedRotation = rb.FreezeRotation();
+    def.allowSleep = rb.sleepMode_ != RigidbodySleepMode2D::NeverSleep;
+    def.awake = rb.sleepMode_ != RigidbodySleepMode2D::StartAsleep;
     def.enabled = rb.simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);

@@ -42,6 +42,7 @@ void Rigidbody2D::Reflect(Reflector<Rigidbody2D>& r) {
     r.Field("material", &Rigidbody2D::material_);
     r.Field("useMaterial", &Rigidbody2D::hasMaterial_);
     r.Field("moveByVelocity", &Rigidbody2D::moveByVelocity_);
+    r.Field("sleepMode", &Rigidbody2D::sleepMode_);
 }
 
 Rigidbody2D::~Rigidbody2D() {

@@ -36,6 +36,11 @@ enum RigidbodyConstraints2D : int {
 
 enum class ForceMode2D { Force = 0, Impulse = 1 };
 
+// Whether a body may fall asleep. A resting body sleeps, and a sleeping body does not notice a
+// collider without a moving body of its own (a finger-dragged object) that comes into it; a body
+// kept only to sense such things never sleeps. Values are stored in templates.
+enum class RigidbodySleepMode2D { NeverSleep = 0, StartAwake = 1, StartAsleep = 2 };
+
 class Rigidbody2D : public Component {
 public:
     Rigidbody2D() = default;
@@ -102,6 +107,7 @@ public:
     bool MoveByVelocity() const { return moveByVelocity_; }
     void SetMoveByVelocity(bool on) { moveByVelocity_ = on; }
 
+    RigidbodySleepMode2D SleepMode() const { return sleepMode_; }
     bool IsAwake() const;
     void WakeUp();
     void Sleep();
@@ -139,6 +145,7 @@ private:
     PhysicsMaterial2D material_{};
     bool hasMaterial_ = false;
     bool moveByVelocity_ = false;
+    RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
     bool hasCenterOfMass_ = false;
     Vec2 centerOfMass_{};
 

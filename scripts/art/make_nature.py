@@ -299,7 +299,7 @@ def make_fire():
     # none, is still felt.
     put_prefab("Brazier", node("Brazier", comps=[
         {"type": "Brazier", "_fireTf": ref("Fire")},
-        {"type": "Rigidbody2D", "gravityScale": 0, "constraints": 7},
+        {"type": "Rigidbody2D", "gravityScale": 0, "constraints": 7, "sleepMode": 0},
         box((1.2, 1.3), (0, 1.35), trigger=True),
     ], children=[
         node("Art", comps=[sprite(key("Brazier.shape"), ORDER_OBJECT + 1)]),
@@ -451,6 +451,13 @@ def press_end_shapes(colour, dark):
                      (0.5, PIPE_H + 0.16))
 
 
+def cap_shapes(colour, dark):
+    """A closed end: a plain flange with a bolted cap, nothing to press."""
+    return shape_set([rrect(0, 0, 0.22, PIPE_H + 0.16, colour, 0.05), rrect(-0.12, 0, 0.1, PIPE_H - 0.02, dark, 0.04),
+                      ellipse(0.0, PIPE_H * 0.3, 0.05, 0.05, dark), ellipse(0.0, -PIPE_H * 0.3, 0.05, 0.05, dark)],
+                     (0.34, PIPE_H + 0.16))
+
+
 def mouth_shapes(colour, dark):
     """The outlet: an elbow turning down, its mouth at (0.1, -0.45)."""
     s = [rrect(0.0, 0, 0.24, PIPE_H + 0.14, colour, 0.05)]
@@ -495,23 +502,28 @@ def make_pipes():
         sprites.append(k)
         put_art(key("PipePress%s.shape" % name), press_end_shapes(colour, dark))
         put_art(key("PipeMouth%s.shape" % name), mouth_shapes(colour, dark))
+        put_art(key("PipeCap%s.shape" % name), cap_shapes(colour, dark))
 
-    def pipe(prefab, colour_name, type_):
+    def pipe(prefab, colour_name, type_, end="Press"):
         put_prefab(prefab, node(prefab, comps=[
             {"type": "WaterPipe", "_waterTf": ref("Right/Water"), "_leftTf": ref("Left"), "_rightTf": ref("Right"),
              "_renderer": ref("Art", "SpriteRenderer"), "_sprites": sprites, "_waterPipeType": type_,
              "_audioSource": ref("", "AudioSource"), "bc_water": "Audio/water.sfx.json"},
             {"type": "AudioSource"},
-            box((PIPE_L, PIPE_H)),
+            # Scenery the cat passes in front of: a pipe never blocks the road.
+            box((PIPE_L, PIPE_H), trigger=True),
         ], children=[
             node("Art", comps=[sprite(sprites[type_], ORDER_OBJECT + 1)]),
-            node("Left", pos=(-PIPE_L / 2 + 0.2, 0), comps=[sprite(key("PipePress%s.shape" % colour_name), ORDER_OBJECT + 2)]),
+            node("Left", pos=(-PIPE_L / 2 + 0.2, 0), comps=[sprite(key("Pipe%s%s.shape" % (end, colour_name)), ORDER_OBJECT + 2)]),
             node("Right", pos=(PIPE_L / 2 - 0.2, 0), comps=[sprite(key("PipeMouth%s.shape" % colour_name), ORDER_OBJECT + 2)],
                  children=[flipbook("Water", streams, ORDER_OBJECT, active=False)]),
         ]))
 
+    # The pressable pipes show a press pad on their left end; the outlets a plain cap.
     pipe("WaterPipe", "Blue", 0)
     pipe("WaterPipeRed", "Red", 1)
+    pipe("WaterPipeOut", "Blue", 0, "Cap")
+    pipe("WaterPipeRedOut", "Red", 1, "Cap")
 
 
 def pool_shapes():
@@ -578,7 +590,7 @@ def make_watering_can():
         {"type": "WateringCan", "_waterTf": ref("Water"), "_audioSource": ref("", "AudioSource"),
          "bc_water": "Audio/water.sfx.json"},
         {"type": "AudioSource"},
-        {"type": "Rigidbody2D", "gravityScale": 0, "constraints": 7},
+        {"type": "Rigidbody2D", "gravityScale": 0, "constraints": 7, "sleepMode": 0},
         box((1.1, 1.0), (0.05, 0.5), trigger=True),
     ], children=[
         node("Art", comps=[sprite(key("WateringCan.shape"), ORDER_OBJECT + 2)]),

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/obstacles/Entity2D.h"
+#include "game/obstacles/catalogue/nature/Brazier.h"
 #include "game/obstacles/catalogue/nature/Cloud.h"
 #include "game/obstacles/catalogue/nature/FanObs.h"
 #include "game/obstacles/catalogue/nature/Flowerpot.h"
@@ -216,6 +217,24 @@ TEST_F(NatureTest, PlantGrowsToItsHeightInASecondAndAHalfPausingWithTheLevel) {
     EXPECT_EQ(grown, 1);
     EXPECT_FLOAT_EQ(plant->Height(), 2.07f);
     EXPECT_FLOAT_EQ(plant->_spriteRenderer->Size().x, width) << "it grows up, not wider";
+}
+
+// The fire feels a body-less object carried into it by a finger even after standing still long
+// enough for a resting body to sleep.
+TEST_F(NatureTest, ARestingBrazierStillFeelsADraggedThingComeIntoItsFire) {
+    auto* brazier = PlaceTemplate("Brazier", {0, -3})->GetComponent<Game::Brazier>();
+    int enters = 0, exits = 0;
+    brazier->SetOnCollider2DState([&](Game::ObsBase*, bool isEnter) { ++(isEnter ? enters : exits); });
+    Node* thing = Make("Thing", {-5, -1.6f});
+    AddBox(thing, {0.6f, 0.8f}, true);
+    thing->AddComponent<TaggedObs>()->tag = Game::ObsConstant::Tin;
+    StepSeconds(2);
+    thing->SetPosition(Vec2{0, -1.6f});
+    FixedSteps(2);
+    EXPECT_EQ(enters, 1);
+    thing->SetPosition(Vec2{-5, -1.6f});
+    FixedSteps(2);
+    EXPECT_EQ(exits, 1);
 }
 
 class RainTest : public NatureTest {
