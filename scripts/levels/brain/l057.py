@@ -2,8 +2,8 @@
 Above the passage's mouth a boulder rests on a flat ledge; a flick downward on the ledge tips it,
 the boulder rolls off, drops to the road and rolls into the passage, and the dog does not get up
 again (level script BrainLv57)."""
-from levellib import GROUND_TOP, LEFT_BANK_TOP, OBS, RIGHT_BANK_TOP, cat, deco, frame, instance, level_root
-from levellib import pass_door, ref
+from levellib import EXIT_X, GROUND_TOP, LEFT_BANK_TOP, OBS, RIGHT_BANK_FACE, RIGHT_BANK_TOP, cat, deco, frame, instance
+from levellib import level_root, ref
 
 RES = "057"
 FLAG = "tip the ledge, roll the boulder"
@@ -49,7 +49,8 @@ ROOF_FROM = 0.6
 PIVOT_X, PIVOT_Y = -6.6, 1.3       # the ledge turns about its left end
 LEDGE_W = 4
 STONE_R = 0.53
-DOG_X = 2.0
+DOG_X = 1.4
+EXIT_BOX = ((2.3 + RIGHT_BANK_FACE) / 2, RIGHT_BANK_FACE - 2.3)  # its centre and width, from x 2.3 to the bank
 
 
 def build():
@@ -68,9 +69,12 @@ def build():
                  {"RoundStone": {"_rigidType": 1}}),
         instance(OBS + "Platform4.prefab", "Roof", ROOF_FROM + 2, ROOF_TOP, roof_order),
         instance(OBS + "GuardDog.prefab", "Dog", DOG_X, GROUND_TOP, {"GuardControl": {
-            "startPos": [-0.6, 0], "endPos": [0.6, 0], "minSpeed": 1.2, "maxSpeed": 3.0, "delayTime": 0.8,
+            "startPos": [-0.5, 0], "endPos": [0.5, 0], "minSpeed": 1.2, "maxSpeed": 3.0, "delayTime": 0.8,
             "rbOffSet": [-0.8, 0.7], "rbSize": [4, 1.4]}}),
-        pass_door("Exit", ["Red"]),
+        # The exit's box starts where the dog's patrol ends: no cat reaches it past the dog, and
+        # the boulder at rest against the bank leaves it free.
+        instance(OBS + "PassDoor.prefab", "Exit", EXIT_X, GROUND_TOP, {"PassDoor": {
+            "players": [ref("Red")], "rbOffSet": [EXIT_BOX[0] - EXIT_X, 1], "rbSize": [EXIT_BOX[1], 2]}}),
         deco("Rock", 6.6, RIGHT_BANK_TOP),
         deco("Bush", 8.4, RIGHT_BANK_TOP, scale=0.8),
         cat("Red", "red", -8.4, LEFT_BANK_TOP),
