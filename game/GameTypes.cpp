@@ -10,6 +10,7 @@
 #include "game/levels/BrainLv17.h"
 #include "game/levels/BrainLv21.h"
 #include "game/levels/BrainLv22.h"
+#include "game/levels/BrainLv24.h"
 #include "game/levels/BrainLv26.h"
 #include "game/levels/BrainLv30.h"
 #include "game/levels/BrainLv34.h"
@@ -252,6 +253,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<FloorStyleArt>("FloorStyleArt");
     registry.Register<BrainLv17>("BrainLv17");
     registry.Register<BrainLv21>("BrainLv21");
+    registry.Register<BrainLv24>("BrainLv24");
     registry.Register<BrainLv26>("BrainLv26");
     registry.Register<BrainLv45>("BrainLv45");
     registry.Register<Cloud>("Cloud");
