@@ -1068,16 +1068,26 @@ RaycastHit2D PhysicsWorld::RaycastFirst(Vec2 origin, Vec2 direction, float dista
     RaycastHit2D r;
     b2Vec2 p1, p2;
     if (!accept || !RaySegment(origin, direction, distance, p1, p2)) return r;
-    FirstRayCollector collector(filter, accept);
-    world_->RayCast(&collector, p1, p2);
-    if (!collector.found) return r;
-    r.point = ToVec(collector.best.point);
-    r.normal = ToVec(collector.best.normal);
-    r.fraction = collector.best.fraction;
-    r.distance = collector.best.fraction * distance;
-    r.collider = collector.best.collider;
-    r.rigidbody = r.collider->AttachedRigidbody();
-    return r;
+    // Box2D walks its tree in no particular order along the ray, so one long cast may visit every
+    // shape on the ray before it meets the nearest. Rays of growing length from the same start
+    // find a near hit while only near shapes are in reach: the cost follows what lies in front of
+    // the hit, whatever lies behind it.
+    const b2Vec2 d = p2 - p1;
+    for (float reach = kFirstRayReach;; reach *= kRayReachGrowth) {
+        const float share = std::min(1.0f, reach / distance);
+        FirstRayCollector collector(filter, accept);
+        world_->RayCast(&collector, p1, p1 + share * d);
+        if (collector.found) {
+            r.point = ToVec(collector.best.point);
+            r.normal = ToVec(collector.best.normal);
+            r.fraction = collector.best.fraction * share;
+            r.distance = r.fraction * distance;
+            r.collider = collector.best.collider;
+            r.rigidbody = r.collider->AttachedRigidbody();
+            return r;
+        }
+        if (share >= 1) return r;
+    }
 }
 
 int PhysicsWorld::OverlapPoint(Vec2 point, const ContactFilter2D& filter, std::span<Collider2D*> results) {

@@ -49,6 +49,9 @@ public:
     static constexpr float kDefaultGravityY = -9.8f;
     // Longest ray a query casts, world units: longer (or infinite) rays are cut to this.
     static constexpr float kMaxRayDistance = 10000.0f;
+    // RaycastFirst looks this far first, then this many times farther each time it finds nothing.
+    static constexpr float kFirstRayReach = 2.0f;
+    static constexpr float kRayReachGrowth = 4.0f;
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -73,6 +74,34 @@ TEST_F(QueryTest, RaycastHitsSortedByDistanceMaskedAndFilteredForTriggers) {
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {3, 0}, filter, hits, 100), 2) << "direction need not be unit";
     EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}).size(), 4u);
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {-1, 0}).collider, nullptr);
+}
+
+TEST_F(QueryTest, ShortBufferKeepsTheNearestAndFirstHitTakesTheNearestAccepted) {
+    // More boxes beyond the walls, made far to near so the tree holds them in no helpful order.
+    std::vector<Node*> far;
+    for (int i = 40; i >= 0; --i) far.push_back(StaticBox("Far" + std::to_string(i), {8.0f + i, 0}, {0.5f, 1}));
+    Steps(1);
+    std::array<RaycastHit2D, 3> three;
+    ASSERT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 100, Physics2D::kAllLayers, three, true), 3);
+    EXPECT_EQ(three[0].collider->GetNode(), walls[0]);
+    EXPECT_EQ(three[1].collider->GetNode(), trigger);
+    EXPECT_EQ(three[2].collider->GetNode(), walls[1]);
+
+    ContactFilter2D all = ContactFilter2D::NoFilter();
+    auto farOnly = [](Collider2D& c) { return c.GetNode()->Name().rfind("Far", 0) == 0; };
+    RaycastHit2D hit = Physics2D::RaycastFirst({0, 0}, {1, 0}, 100, all, farOnly);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->GetNode()->Name(), "Far0");
+    EXPECT_NEAR(hit.distance, 7.75f, 1e-4f);
+    EXPECT_NEAR(hit.point.x, 7.75f, 1e-4f);
+    EXPECT_NEAR(hit.fraction, 0.0775f, 1e-5f);
+    EXPECT_FALSE(Physics2D::RaycastFirst({0, 0}, {1, 0}, 7, all, farOnly)) << "out of reach";
+    EXPECT_FALSE(Physics2D::RaycastFirst({0, 0}, {-1, 0}, 100, all, farOnly));
+    ContactFilter2D solid;
+    auto any = [](Collider2D&) { return true; };
+    EXPECT_EQ(Physics2D::RaycastFirst({0, 0}, {1, 0}, 100, solid, any).collider->GetNode(), walls[0]);
+    EXPECT_EQ(Physics2D::RaycastFirst({2.7f, 0}, {1, 0}, 100, solid, any).collider->GetNode(), walls[1])
+        << "triggers skipped by the filter";
 }
 
 TEST_F(QueryTest, OverlapPointAndBox) {

@@ -40,7 +40,10 @@ void Shine::InitState() {
 }
 
 void Shine::SetShineType(ShineType type) {
+    // Told every frame by the receiver it comes out of: the art changes only with the kind.
+    if (type == _shineType && kindShown_) return;
     _shineType = type;
+    kindShown_ = true;
     const size_t i = type == ShineType::Kill ? 1 : 0;
     if (Engine::SpriteRenderer* r = _renderer.Get(); r && i < lights.size()) r->SetSprite(lights[i]);
     if (Engine::SpriteRenderer* t = _tipRenderer.Get(); t && i < tipLights.size()) t->SetSprite(tipLights[i]);
@@ -111,6 +114,20 @@ bool Shine::IsTargetObs(const ObsBase* obs) const {
 
 void Shine::OnObsUpdate() { RaysObstacle(); }
 
+ObsBase* Shine::LevelObjectOf(Engine::Collider2D& collider) {
+    // A beam meets the same few colliders frame after frame: finding the level object on a node
+    // and its tag is the dearest part of a cast, so the last answer is kept (weakly).
+    ObsBase* obs = memoObs_.Get();
+    if (memoCollider_.Get() != &collider || !obs) {
+        obs = ObsOn(&collider);
+        memoCollider_.Reset(&collider);
+        memoObs_.Reset(obs);
+        memoSolid_ = obs && ObsConstant::IsCollider(obs->GetObsTag());
+    }
+    solid_ = memoSolid_;
+    return obs;
+}
+
 void Shine::RaysObstacle() {
     if (castFrame_ == Engine::Time::FrameCount()) return;
     CastNow();
@@ -140,8 +157,8 @@ void Shine::Cast() {
 
     // Only a solid level object that is not one of the emitter's own parts stops the light.
     auto stops = [this](Engine::Collider2D& c) {
-        ObsBase* obs = ObsOn(&c);
-        return obs && IsTargetObs(obs) && ObsConstant::IsCollider(obs->GetObsTag());
+        ObsBase* obs = LevelObjectOf(c);
+        return obs && solid_ && IsTargetObs(obs);
     };
     const Engine::ContactFilter2D filter = BeamFilter();
     Engine::RaycastHit2D hit;
@@ -158,7 +175,7 @@ void Shine::Cast() {
             }
         if (!hit) hit = world->RaycastFirst(start, dir, kRayDistance, filter, stops);
     }
-    ObsBase* target = hit ? ObsOn(hit.collider) : nullptr;
+    ObsBase* target = hit ? LevelObjectOf(*hit.collider) : nullptr;
     if (target) {
         SetLightWidth(hit.distance + kStartOffset);
         if (_onShineRayCallback) _onShineRayCallback(&hit, target);

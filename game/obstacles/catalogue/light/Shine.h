@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/obstacles/IShine.h"
@@ -99,8 +100,14 @@ private:
     // Tells the last lit object that the light left it, once.
     void ReleaseLastObs(bool focus);
     void PlaceTip(bool hit);
+    // The level object on a collider's node; `solid_` tells whether its tag stops light.
+    ObsBase* LevelObjectOf(Engine::Collider2D& collider);
 
     float length_ = 0;
+    Engine::Ref<Engine::Collider2D> memoCollider_;
+    Engine::Ref<ObsBase> memoObs_;
+    bool memoSolid_ = false, solid_ = false;
+    bool kindShown_ = false;
     bool casting_ = false;
     uint64_t castFrame_ = ~0ull;
     int castsThisFrame_ = 0;
