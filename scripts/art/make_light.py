@@ -25,7 +25,7 @@ GLASS, GLASS_LIT = "#BFE6FF", "#F2FBFF"
 # violet, killing light a hot red that reads as danger.
 LIGHTS = {"Light": ("#FFE27A", "#FFF1B0", "#FFFDF0"),
           "Static": ("#9C8CFF", "#C9BEFF", "#F4F0FF"),
-          "Kill": ("#FF3B30", "#FF7A5C", "#FFE3D6")}
+          "Kill": ("#FF2D20", "#FF5A3C", "#FFD9CC")}
 SUN_R = 0.8    # the sun's disc, radius (its trigger disc is the same)
 MOON_R = 0.72  # the moon's disc, radius
 
@@ -41,10 +41,10 @@ def beam(kind):
     faint glow, a brighter halo and a hot core, all plain rectangles so that stretching the beam
     to any length keeps its look."""
     glow, halo, core = LIGHTS[kind]
-    s = [rect(0.5, 0, 1, BEAM_H, glow + "30"),
-         rect(0.5, 0, 1, BEAM_H * 0.62, glow + "55"),
-         rect(0.5, 0, 1, BEAM_H * 0.36, halo + "B0"),
-         rect(0.5, 0, 1, BEAM_H * 0.14, core + "F0")]
+    s = [rect(0.5, 0, 1, BEAM_H, glow + "38"),
+         rect(0.5, 0, 1, BEAM_H * 0.66, glow + "66"),
+         rect(0.5, 0, 1, BEAM_H * 0.4, halo + "C8"),
+         rect(0.5, 0, 1, BEAM_H * 0.16, core + "F8")]
     return shape_set(s, (1, BEAM_H), pivot=(0, 0))
 
 
@@ -64,7 +64,7 @@ def make_beams():
         put_art(key("BeamTip%s.shape" % kind), beam_tip(kind))
 
 
-def shine_node(name, at="", kind="Light", shine_type=0, ignore=(), pos=None, rot=None, active=True, thickness=0.22):
+def shine_node(name, at="", kind="Light", shine_type=0, ignore=(), pos=None, rot=None, active=True, thickness=0.3):
     """A beam node at path `at` below its template's root (references start there): the beam
     sprite stretched from the node's origin and its tip glow. Ordinary and calming light share
     slot 0 of `lights` (a calming beam's template names the violet art there); killing light is
@@ -91,18 +91,21 @@ def make_shine():
 # --------------------------------------------------------------------------------- headlight
 
 def lamp_head(lit):
-    """A spotlight's head, pointing along +x from its pivot at the back: a barrel, a rim and the
-    glass, dark or glowing."""
-    s = [rrect(-0.05, 0, 0.7, 0.46, "#E8573F", 0.12),
-         rrect(-0.05, -0.12, 0.6, 0.1, "#C0402D", 0.05, ol=0),
-         rrect(-0.12, 0.13, 0.4, 0.05, "#FFB3A6", 0.025, ol=0),
-         poly([(0.25, -0.25), (0.42, -0.34), (0.42, 0.34), (0.25, 0.25)], STEEL, ol=LINE),
-         ellipse(0.43, 0, 0.14, 0.62, "#FFF4C2" if lit else "#6B7488", ol=LINE)]
+    """A searchlight's head, pointing along +x from its pivot (the hinge): a yellow housing that
+    widens to a chrome rim, cooling fins at the back, and the glass, dark or glowing."""
+    s = [rrect(-0.3, 0, 0.16, 0.36, STEEL_DARK, 0.05),
+         poly([(-0.26, -0.2), (0.22, -0.3), (0.22, 0.3), (-0.26, 0.2)], "#F4C542", ol=LINE),
+         poly([(-0.22, -0.17), (0.2, -0.26), (0.2, -0.12), (-0.22, -0.06)], "#D9A523"),
+         path([(-0.18, 0.12), (0.14, 0.19)], "#FFF0B8", 0.05),
+         rrect(0.27, 0, 0.14, 0.72, STEEL_LIT, 0.05),
+         ellipse(0.36, 0, 0.14, 0.6, "#FFF6CF" if lit else "#5B6475", ol=LINE)]
+    for x in (-0.34, -0.28):
+        s.append(rect(x, 0, 0.025, 0.3, "#3F4756"))
     if lit:
-        s.append(ellipse(0.44, 0.1, 0.05, 0.18, "#FFFFFF"))
-    for x in (-0.28, -0.16):
-        s.append(rect(x, 0, 0.035, 0.36, "#C0402D"))
-    return shape_set(s, (0.9, 0.7), pivot=(0, 0))
+        s.append(ellipse(0.38, 0.12, 0.05, 0.16, "#FFFFFF"))
+    else:
+        s.append(path([(0.35, 0.16), (0.37, 0.05)], "#8A94A6", 0.03))
+    return shape_set(s, (0.8, 0.72), pivot=(0, 0))
 
 
 def lamp_glow():
@@ -128,15 +131,15 @@ def make_headlight():
             {"type": "Headlight", "_renderer": ref("Head/Art", "SpriteRenderer"),
              "_sprites": [key("LampOff.shape"), key("LampOn.shape")], "_rayObj": ref("Head/Glow"),
              "_angleTf": ref("Head"), "_shine": ref("Head/Beam", "Shine"), "_headlightType": htype,
-             "_state": state, "lightY": 0.22, "time": 1},
+             "_state": state, "lightY": 0.3, "time": 1},
             # The lamp's touch area: a finger held on it covers the light (when the level asks).
             box((1.0, 1.0), (0.15, 0), trigger=True),
         ], children=[
             node("Stand", comps=[sprite(key("LampStand.shape"), ORDER_OBJECT - 1)]),
             node("Head", children=[
                 node("Art", comps=[sprite(key("LampOff.shape"), ORDER_OBJECT)]),
-                node("Glow", pos=(0.45, 0), comps=[sprite(key("LampGlow.shape"), ORDER_OBJECT + 1)]),
-                shine_node("Beam", "Head/Beam", pos=(0.46, 0)),
+                node("Glow", pos=(0.4, 0), comps=[sprite(key("LampGlow.shape"), ORDER_OBJECT + 1)]),
+                shine_node("Beam", "Head/Beam", pos=(0.4, 0)),
             ]),
         ]))
 
@@ -275,7 +278,7 @@ def make_lens():
     put_art(key("LensGlass.shape"), lens_glass())
     put_art(key("LensStand.shape"), lens_stand())
     put_prefab("Lens", node("Lens", comps=[
-        {"type": "Lens", "pointTf": ref("Body"), "_shine": ref("Body/Beam", "Shine"), "lightY": 0.26},
+        {"type": "Lens", "pointTf": ref("Body"), "_shine": ref("Body/Beam", "Shine"), "lightY": 0.36},
     ], children=[
         node("Stand", pos=(0, -0.6), comps=[sprite(key("LensStand.shape"), ORDER_OBJECT - 1)]),
         node("Body", children=[
