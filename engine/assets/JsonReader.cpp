@@ -227,10 +227,9 @@ Json JsonReader::Parse(std::string_view text) {
     // One parser per thread keeps its buffers between files.
     thread_local simdjson::dom::parser parser;
     static_assert(simdjson::DEFAULT_MAX_DEPTH == kMaxDepth);
-    const size_t maxDepth = kMaxDepth;
-    auto tooDeep = [maxDepth] {
+    auto tooDeep = [] {
         // Deeper documents would overflow the stack of every recursive reader after this one.
-        return LoadError("the file nests deeper than " + std::to_string(maxDepth) + " levels");
+        return LoadError("the file nests deeper than " + std::to_string(kMaxDepth) + " levels");
     };
     simdjson::dom::element root;
     auto error = parser.parse(text.data(), text.size()).get(root);
@@ -240,9 +239,9 @@ Json JsonReader::Parse(std::string_view text) {
     // numbers simdjson leaves out, such as integers above 2^64) and says where a fault is. It
     // keeps the same depth limit: nlohmann counts the depth of the value being opened from 1.
     bool deep = false;
-    auto depthGuard = [&deep, maxDepth](int depth, Json::parse_event_t event, Json&) {
+    auto depthGuard = [&deep](int depth, Json::parse_event_t event, Json&) {
         if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            static_cast<size_t>(depth) >= maxDepth)
+            static_cast<size_t>(depth) >= kMaxDepth)
             deep = true;
         if (deep) throw std::length_error("too deep");
         return true;

@@ -81,7 +81,6 @@ private:
     std::vector<Component*> destroyComponents_;
     Component::RoutineId nextRoutineId_ = 1;
     uint64_t frameIndex_ = 0;
-    bool componentsChanged_ = false;
 };
 
 }  // namespace Torvane::Engine

@@ -65,11 +65,13 @@ const UiParts& UiParts::Of(const Node* node) {
     static thread_local UiParts scratch;
     // The rectangle is normally a node's first component; look for it by exact type.
     RectTransform* rt = nullptr;
-    for (auto& c : node->Components())
-        if (typeid(*c) == typeid(RectTransform) && !c->IsDestroying()) {
+    for (auto& c : node->Components()) {
+        const Component& component = *c;
+        if (typeid(component) == typeid(RectTransform) && !c->IsDestroying()) {
             rt = static_cast<RectTransform*>(c.get());
             break;
         }
+    }
     if (!rt) {
         scratch.Build(*node);
         return scratch;

@@ -33,7 +33,7 @@ void CollectShapeKeys(const Json& j, std::set<std::string>& out) {
 TEST(ObstacleTemplatesTest, EveryTemplateBuildsAndAllItsArtDraws) {
     RegisterEngineTypes(TypeRegistry::Instance());
     Game::RegisterGameTypes(TypeRegistry::Instance());
-    Engine::Engine engine;
+    Torvane::Engine::Engine engine;
     AssetStore::Options o;
     o.contentDir = TORVANE_SOURCE_CONTENT;
     AssetStore& store = AssetStore::Install(engine, o);

@@ -141,8 +141,9 @@ TEST_F(PassCheckTest, ScanDoorPairsColoursByName) {
         {Game::ScanDoorColor::Green, Game::CatColor::Green},
         {Game::ScanDoorColor::Blue, Game::CatColor::Blue},
     };
-    for (auto [doorColor, catColor] : pairs) {
-        auto* door = MakeDoor<Game::ScanDoor>([&](Game::ScanDoor* d) { d->_doorColor = doorColor; });
+    for (const auto& [doorColor, catColor] : pairs) {
+        const Game::ScanDoorColor color = doorColor;  // a lambda may not capture a structured binding under clang 14
+        auto* door = MakeDoor<Game::ScanDoor>([&](Game::ScanDoor* d) { d->_doorColor = color; });
         for (PassCat* cat : {red, blue, green})
             EXPECT_EQ(door->IsSameColor(cat), cat->color == catColor) << static_cast<int>(doorColor);
         EXPECT_FALSE(door->IsSameColor(nullptr));

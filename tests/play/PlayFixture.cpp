@@ -24,7 +24,7 @@ void PlayFixture::SetUp() {
     NativeBridge::NativeBridgeManager::SetDesktopBanner(0);
     Random::Seed(7);
     Time::Reset();
-    engine = std::make_unique<Engine::Engine>();
+    engine = std::make_unique<Torvane::Engine::Engine>();
     AssetStore::Options o;
     o.contentDir = content.Path();
     o.waitForLoads = true;

@@ -35,7 +35,7 @@ protected:
         Node* n = engine.GetScene().Attach(std::move(copy), engine.GetScene().Root());
         return n->GetComponent<Game::Cat>();
     }
-    Engine::Engine engine;
+    Torvane::Engine::Engine engine;
     AssetStore* store = nullptr;
 };
 
