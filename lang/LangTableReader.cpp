@@ -3,6 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "engine/assets/JsonReader.h"
 
 namespace Torvane::Res {
 
@@ -36,11 +40,15 @@ std::string Where(const std::string& fileName, int line) {
     return line > 0 ? fileName + " line " + std::to_string(line) : fileName;
 }
 
-// nlohmann's message without its own "[json.exception...] parse error at line L, column C: ".
-std::string Reason(const Json::parse_error& e) {
-    std::string what = e.what();
-    size_t at = what.find(": ", what.find("parse error"));
-    return at == std::string::npos ? what : what.substr(at + 2);
+// The content reader's complaint "line L, column C: reason" (or a bare reason) as the line and
+// the reason.
+std::pair<int, std::string> LineAndReason(const std::string& what) {
+    int line = 0;
+    if (!what.starts_with("line ")) return {0, what};
+    auto [end, error] = std::from_chars(what.data() + 5, what.data() + what.size(), line);
+    size_t colon = what.find(": ", static_cast<size_t>(end - what.data()));
+    if (error != std::errc() || colon == std::string::npos) return {0, what};
+    return {line, what.substr(colon + 2)};
 }
 
 }  // namespace
@@ -48,11 +56,12 @@ std::string Reason(const Json::parse_error& e) {
 LangTableFile ReadLangTable(std::string_view json, const std::string& fileName) {
     LangTableFile out;
     Json root;
+    // The content reader, so a table meets the nesting limit and the number checks of every file.
     try {
-        root = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& e) {
-        out.problems.push_back(Where(fileName, LineAt(json, e.byte == 0 ? 0 : e.byte - 1)) + ": " + Reason(e) +
-                               "; none of its texts are used");
+        root = Engine::JsonReader::Parse(json);
+    } catch (const Engine::LoadError& e) {
+        auto [line, reason] = LineAndReason(e.what());
+        out.problems.push_back(Where(fileName, line) + ": " + reason + "; none of its texts are used");
         return out;
     }
     if (!root.is_object()) {

@@ -9,7 +9,7 @@ namespace {
 TEST(LangTableReader, FaultsAreLocatedAndHaveAFixedOutcome) {
     struct Case {
         const char* name;
-        const char* json;
+        std::string json;
         std::vector<std::string> kept;  // keys read
         std::string problem;            // a part of the one problem reported; empty: none
     };
@@ -20,6 +20,13 @@ TEST(LangTableReader, FaultsAreLocatedAndHaveAFixedOutcome) {
         {"not an object", "[\"a\"]", {}, "expected an object"},
         {"number for a text", "{\n  \"a\": \"A\",\n  \"b\": 7\n}", {"a"}, "fr.json line 3: \"b\" is number"},
         {"key twice", "{\n  \"a\": \"first\",\n  \"a\": \"second\"\n}", {"a"}, "fr.json line 3: \"a\" is given twice"},
+        // The limits every content file meets: no double holds the number, and the nesting
+        // would outrun a recursive reader; a byte-order mark does not lift either.
+        {"number beyond a double", "{\n  \"a\": \"A\",\n  \"b\": 1e400\n}", {}, "fr.json line 3: number overflow"},
+        {"nested too deep",
+         "\xEF\xBB\xBF{\"a\": " + std::string(2000, '[') + std::string(2000, ']') + "}",
+         {},
+         "fr.json: the file nests deeper than 1024 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
