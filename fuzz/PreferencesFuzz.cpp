@@ -12,8 +12,17 @@ using namespace Torvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::QuietLog();
-    static const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                              ("torvane-fuzz-prefs-" + std::to_string(::getpid()) + ".json");
+    // One file per process, gone when the run ends.
+    struct ScratchFile {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("torvane-fuzz-prefs-" + std::to_string(::getpid()) + ".json");
+        ~ScratchFile() {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    };
+    static const ScratchFile scratch;
+    const std::filesystem::path& file = scratch.path;
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
     Engine::PreferencesFile::ReadResult r = Engine::PreferencesFile::Read(file);
     // Whatever was read must write back as a file that reads the same.

@@ -9,7 +9,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 out=build/fuzz
 seeds="$out/seeds"
-rm -rf "$seeds"
+rm -rf "$seeds" "$out/findings"
 mkdir -p "$seeds" "$out/findings"
 # Seeds: every shipped file of each kind (libFuzzer grows its corpus from these).
 seed() {  # seed DIR FILE...
@@ -37,7 +37,14 @@ for target in TemplateFuzz RecordFuzz TextFuzz SkeletonFuzz PreferencesFuzz Repl
   if ! "$out/fuzz/$target" "$corpus" "$seeds/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
        -max_len=65536 -print_final_stats=0 -artifact_prefix="$out/findings/$target-" >"$out/$target.log" 2>&1; then
     echo "fuzz: $target FAILED; its input is in $out/findings/, its log in $out/$target.log:" >&2
-    grep -E "ERROR|SUMMARY|==[0-9]+==|deadly signal|Test unit written" "$out/$target.log" | head -20 >&2
+    grep -m1 -B2 -A40 -E "ERROR: |runtime error:|deadly signal|ALARM|out-of-memory" "$out/$target.log" >&2 ||
+      tail -40 "$out/$target.log" >&2
+    # A CI machine keeps only its log: a small finding goes there too, so it can be run again anywhere.
+    artifact=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$out/$target.log" | tail -1)
+    if [ -n "$artifact" ] && [ -f "$artifact" ] && [ "$(stat -c %s "$artifact")" -le 8192 ]; then
+      echo "fuzz: the input as base64 (base64 -d >input && $out/fuzz/$target input):" >&2
+      base64 -w 100 "$artifact" >&2
+    fi
     failed=1
   fi
 done

@@ -9,7 +9,8 @@ packages=(
   libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format-14
-  clang libclang-rt-14-dev
+  # The fuzz targets: clang, its fuzzer and sanitizer runtimes, and the symbolizer that names a finding's stack.
+  clang libclang-rt-14-dev llvm-14
   fontconfig fonts-noto-core fonts-noto-cjk
 )
 
