@@ -59,6 +59,7 @@ void Boot::ResetProcessState() {
     NativeBridge::BridgeCallLog::Close();
     Torvane::Engine::Input::Reset();
     Res::LangTextManager::Reset();
+    Config::BuildConfig::SetLanguage(Config::Language::English);  // a screen or a test may have switched it
     Res::GlobalManager::manager->Destory();
     Util::SkeletonUtil::Reset();
     Torvane::Engine::SortingLayers::Reset();
