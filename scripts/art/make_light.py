@@ -90,15 +90,16 @@ def make_shine():
 
 # --------------------------------------------------------------------------------- headlight
 
-def lamp_head(lit):
-    """A searchlight's head, pointing along +x from its pivot (the hinge): a yellow housing that
-    widens to a chrome rim, cooling fins at the back, and the glass, dark or glowing."""
+def lamp_head(lit, glass_lit="#FFF6CF", housing=("#F4C542", "#D9A523", "#FFF0B8")):
+    """A searchlight's head, pointing along +x from its pivot (the hinge): a housing that widens
+    to a chrome rim, cooling fins at the back, and the glass, dark or glowing."""
+    body, shade, shine = housing
     s = [rrect(-0.3, 0, 0.16, 0.36, STEEL_DARK, 0.05),
-         poly([(-0.26, -0.2), (0.22, -0.3), (0.22, 0.3), (-0.26, 0.2)], "#F4C542", ol=LINE),
-         poly([(-0.22, -0.17), (0.2, -0.26), (0.2, -0.12), (-0.22, -0.06)], "#D9A523"),
-         path([(-0.18, 0.12), (0.14, 0.19)], "#FFF0B8", 0.05),
+         poly([(-0.26, -0.2), (0.22, -0.3), (0.22, 0.3), (-0.26, 0.2)], body, ol=LINE),
+         poly([(-0.22, -0.17), (0.2, -0.26), (0.2, -0.12), (-0.22, -0.06)], shade),
+         path([(-0.18, 0.12), (0.14, 0.19)], shine, 0.05),
          rrect(0.27, 0, 0.14, 0.72, STEEL_LIT, 0.05),
-         ellipse(0.36, 0, 0.14, 0.6, "#FFF6CF" if lit else "#5B6475", ol=LINE)]
+         ellipse(0.36, 0, 0.14, 0.6, glass_lit if lit else "#5B6475", ol=LINE)]
     for x in (-0.34, -0.28):
         s.append(rect(x, 0, 0.025, 0.3, "#3F4756"))
     if lit:
@@ -108,9 +109,9 @@ def lamp_head(lit):
     return shape_set(s, (0.8, 0.72), pivot=(0, 0))
 
 
-def lamp_glow():
+def lamp_glow(glow="#FFE27A", halo="#FFF1B0"):
     """The light around the lit glass, centred on it."""
-    return shape_set([ellipse(0, 0, 0.9, 1.0, "#FFE27A40"), ellipse(0.05, 0, 0.5, 0.74, "#FFF1B070")], (0.9, 1.0))
+    return shape_set([ellipse(0, 0, 0.9, 1.0, glow + "40"), ellipse(0.05, 0, 0.5, 0.74, halo + "70")], (0.9, 1.0))
 
 
 def lamp_stand():
@@ -126,20 +127,31 @@ def make_headlight():
     put_art(key("LampOn.shape"), lamp_head(True))
     put_art(key("LampGlow.shape"), lamp_glow())
     put_art(key("LampStand.shape"), lamp_stand())
-    for name, htype, state in (("Headlight", 1, 1), ("HeadlightTurn", 0, 0)):
+    # The killing lamp: a dark red housing with a red glass, so it reads as danger before it is lit.
+    put_art(key("LampKillOff.shape"), lamp_head(False, housing=("#8E2A22", "#6B1E18", "#C0503F")))
+    put_art(key("LampKillOn.shape"), lamp_head(True, "#FF8A70", ("#8E2A22", "#6B1E18", "#C0503F")))
+    put_art(key("LampKillGlow.shape"), lamp_glow("#FF3B30", "#FF8A70"))
+    for name, htype, state, kind in (("Headlight", 1, 1, "Light"), ("HeadlightTurn", 0, 0, "Light"),
+                                     ("HeadlightKill", 1, 1, "Kill")):
+        kill = kind == "Kill"
+        off, on, glow = (("LampKillOff", "LampKillOn", "LampKillGlow") if kill else ("LampOff", "LampOn", "LampGlow"))
+        settings = {"type": "Headlight", "_renderer": ref("Head/Art", "SpriteRenderer"),
+                    "_sprites": [key(off + ".shape"), key(on + ".shape")], "_rayObj": ref("Head/Glow"),
+                    "_angleTf": ref("Head"), "_shine": ref("Head/Beam", "Shine"), "_headlightType": htype,
+                    "_state": state, "lightY": 0.3, "time": 1}
+        if kill:
+            # A finger held on it covers it: the one way past a killing lamp that never goes out.
+            settings.update({"_shineType": 2, "_clickHideLight": True, "lightY": 0.36})
         put_prefab(name, node(name, comps=[
-            {"type": "Headlight", "_renderer": ref("Head/Art", "SpriteRenderer"),
-             "_sprites": [key("LampOff.shape"), key("LampOn.shape")], "_rayObj": ref("Head/Glow"),
-             "_angleTf": ref("Head"), "_shine": ref("Head/Beam", "Shine"), "_headlightType": htype,
-             "_state": state, "lightY": 0.3, "time": 1},
+            settings,
             # The lamp's touch area: a finger held on it covers the light (when the level asks).
             box((1.0, 1.0), (0.15, 0), trigger=True),
         ], children=[
             node("Stand", comps=[sprite(key("LampStand.shape"), ORDER_OBJECT - 1)]),
             node("Head", children=[
-                node("Art", comps=[sprite(key("LampOff.shape"), ORDER_OBJECT)]),
-                node("Glow", pos=(0.4, 0), comps=[sprite(key("LampGlow.shape"), ORDER_OBJECT + 1)]),
-                shine_node("Beam", "Head/Beam", pos=(0.4, 0)),
+                node("Art", comps=[sprite(key(off + ".shape"), ORDER_OBJECT)]),
+                node("Glow", pos=(0.4, 0), comps=[sprite(key(glow + ".shape"), ORDER_OBJECT + 1)]),
+                shine_node("Beam", "Head/Beam", shine_type=2 if kill else 0, pos=(0.4, 0)),
             ]),
         ]))
 
