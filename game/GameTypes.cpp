@@ -105,6 +105,12 @@
 #include "game/obstacles/catalogue/nature/WaterPoor.h"
 #include "game/obstacles/catalogue/nature/WateringCan.h"
 #include "game/obstacles/catalogue/ufo/UFO.h"
+#include "game/obstacles/catalogue/ground/WayPlatform.h"
+#include "game/obstacles/catalogue/ground/VariableWayPlatform.h"
+#include "game/obstacles/catalogue/ground/FadePlatform.h"
+#include "game/obstacles/catalogue/ground/ShakePlatform.h"
+#include "game/obstacles/catalogue/piranhas/Piranha.h"
+#include "game/obstacles/catalogue/piranhas/PiranhaControl.h"
 #include "game/play/GameControl.h"
 #include "game/play/PlayerFlagBean.h"
 #include "game/play/RescueGame.h"
@@ -244,6 +250,12 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<CannonObs>("CannonObs");
     registry.Register<Guard>("Guard");
     registry.Register<GuardControl>("GuardControl");
+    registry.Register<Piranha>("Piranha");
+    registry.Register<PiranhaControl>("PiranhaControl");
+    registry.Register<WayPlatform>("WayPlatform");
+    registry.Register<VariableWayPlatform>("VariableWayPlatform");
+    registry.Register<FadePlatform>("FadePlatform");
+    registry.Register<ShakePlatform>("ShakePlatform");
     registry.Register<MovePlatform>("MovePlatform");
     registry.Register<LargePlatform>("LargePlatform");
     registry.Register<TrackPlatform>("TrackPlatform");

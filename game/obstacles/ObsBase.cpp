@@ -40,7 +40,7 @@ void ObsBase::Awake() {
 
 void ObsBase::Update() {
     OnObsUpdate();
-    if (_isShake) _shakeEvent.OnShake(GetNode());
+    if (_isShake && isGameStart) _shakeEvent.OnShake(GetNode());
 }
 
 void ObsBase::NotifyContact(const Engine::Component* other, bool isEnter) {

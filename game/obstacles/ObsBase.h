@@ -51,10 +51,12 @@ public:
     bool isPlaying() const { return isGameStart; }
     void PauseGame() {
         isGameStart = false;
+        _shakeEvent.Pause();
         OnObsStopState();
     }
     void ResumeGame() {
         isGameStart = true;
+        _shakeEvent.Resume();
         OnObsRecoverState();
     }
     void OnShineChange(IShine* shine, const Engine::RaycastHit2D* hit, bool focus) { OnShineFocusChange(shine, hit, focus); }

@@ -15,12 +15,17 @@ using Engine::Node;
 
 void ShakeEvent::OnShake(Node* target) {
     if (_isShakeEventEnd || !target) return;
-    Engine::Vec3 a = Engine::Input::Acceleration();
-    if (a.x > _strength || a.y > _strength || a.z > _strength) {
+    if (Departure(Engine::Input::Acceleration()) > _strength) {
         _isShakeEventEnd = true;
         OnShakeEvent(target);
     }
 }
+
+float ShakeEvent::Departure(Engine::Vec3 a) { return std::fabs(std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z) - 1.0f); }
+
+void ShakeEvent::Pause() { _move.Pause(); }
+
+void ShakeEvent::Resume() { _move.Play(); }
 
 void ShakeEvent::OnShakeEvent(Node* target) {
     if (_shakeEventType == ShakeEventType::Move) MovePosition(target, _shakeMovePosList, _moveIndex, [] {});
@@ -41,15 +46,13 @@ void ShakeEvent::MovePosition(Node* target, const std::vector<ShakeMovePos>& lis
     Engine::Ref<Node> ref(target);
     // The path is copied: the record may be rewritten while the tweens run.
     auto path = std::make_shared<std::vector<ShakeMovePos>>(list);
-    Engine::Tween::LocalMove(target, {end, cur.z}, duration)
-        .SetDelay(p.delay)
-        .SetEase(Engine::Ease::Linear)
-        .OnComplete([this, ref, path, index, callback] {
-            if (index + 1 < static_cast<int>(path->size()))
-                MovePosition(ref.Get(), *path, index + 1, callback);
-            else if (callback)
-                callback();
-        });
+    _move = Engine::Tween::LocalMove(target, {end, cur.z}, duration);
+    _move.SetDelay(p.delay).SetEase(Engine::Ease::Linear).OnComplete([this, ref, path, index, callback] {
+        if (index + 1 < static_cast<int>(path->size()))
+            MovePosition(ref.Get(), *path, index + 1, callback);
+        else if (callback)
+            callback();
+    });
 }
 
 }  // namespace Torvane::Game

@@ -500,7 +500,7 @@ void Cat::OnObsTriggerEnter2D(Engine::Collider2D& other) {
         });
         return;
     }
-    if (piranha) {
+    if (piranha && piranha->IsBiting()) {
         _bitten = true;
         if (root) root->StopAllState();
         Engine::Ref<Cat> self(this);

@@ -52,6 +52,8 @@ public:
 class ICatPiranha {
 public:
     virtual ~ICatPiranha() = default;
+    // False for a dead fish: it answers no bite, so the cat must not wait for one.
+    virtual bool IsBiting() const = 0;
     virtual void DoAttack(Engine::Node* target, HomeUI::OnCallback onEnd) = 0;
 };
 

@@ -316,7 +316,8 @@ TEST_F(CatTest, DogsAndPiranhasBiteUnlessTheCatIsStrong) {
         {"a biting dog", 0, "Guard", true, true},
         {"a calm dog", 0, "Guard", false, false},
         {"a biting dog meets the strong cat", 2, "Guard", true, false},
-        {"a piranha meets the strong cat", 2, "Piranha", false, true},
+        {"a piranha meets the strong cat", 2, "Piranha", true, true},
+        {"a dead piranha meets the cat", 0, "Piranha", false, false},
     };
     for (const Case& c : cases) {
         ShowCatLevel(R"("_catType": )" + std::to_string(c.form));
@@ -329,6 +330,9 @@ TEST_F(CatTest, DogsAndPiranhasBiteUnlessTheCatIsStrong) {
         n->SetActive(true);
         StepSeconds(2);
         EXPECT_EQ(cat->IsDie(), c.dies) << c.what;
+        if (!c.dies) {
+            EXPECT_EQ(Root()->_gameState, 0) << c.what << ": the level runs on";
+        }
         if (c.dies) {
             EXPECT_EQ(biter->attacks, 1) << c.what;
             EXPECT_EQ(mainUi.lastObs, c.tag) << c.what;
