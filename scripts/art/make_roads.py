@@ -165,7 +165,8 @@ def make_shake_platform():
         node("Bridle", comps=[sprite(key("SwingBridle.shape"), ORDER_OBJECT - 1, size=[BOARD_LEN, BOTTOM_H])]),
         node("Board", comps=[
             sprite(key("SwingBoard.shape"), ORDER_OBJECT, size=[BOARD_LEN, BOARD_H]),
-            {"type": "Rigidbody2D", "bodyType": KINEMATIC},
+            # Heavy: once down, a cat walking into its end does not shove it off its ledges.
+            {"type": "Rigidbody2D", "bodyType": KINEMATIC, "mass": 40},
             box((BOARD_LEN, BOARD_H)),
             {"type": "ObsPart", "_owner": ref("", "ShakePlatform")}]),
     ]))

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/obstacles/catalogue/boxes/Tin.h"
 #include "game/obstacles/catalogue/piranhas/Piranha.h"
@@ -152,6 +153,8 @@ TEST_F(PiranhaTest, FeedingSendsItOffOnlyForACanReallyEaten) {
             EXPECT_EQ(fish->CurrentClip(), "run");
             EXPECT_EQ(fish->GetPlayerMode(), Game::PlayerMode::Other);
             EXPECT_EQ(fish->GetBody()->Constraints() & Engine::kFreezePosition, 0) << "free to go";
+            for (Engine::Collider2D* col : FishNode(ctl)->GetComponents<Engine::Collider2D>())
+                EXPECT_TRUE(col->IsTrigger()) << "through the banks of its water";
             const float x = FishNode(ctl)->Position().x;
             StepSeconds(0.5);
             EXPECT_GT(FishNode(ctl)->Position().x, x + 3) << "off to the right at speed 8";

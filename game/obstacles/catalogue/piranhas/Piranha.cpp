@@ -79,6 +79,9 @@ void Piranha::OnOut() {
     SetPlayerMode(PlayerMode::Other);
     if (!_isAnimation) Play(kRun, true);
     if (Engine::Rigidbody2D* body = GetBody()) body->SetConstraints(0);
+    // It leaves the level through whatever banks hold its water: nothing stops it any more, and
+    // a cat it meets on the way is still reported (and bitten).
+    for (Engine::Collider2D* c : GetNode()->GetComponents<Engine::Collider2D>()) c->SetTrigger(true);
     if (_piranhaStateChange) _piranhaStateChange(_piranhaState);
 }
 

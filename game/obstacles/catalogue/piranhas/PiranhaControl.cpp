@@ -1,9 +1,11 @@
 #include "game/obstacles/catalogue/piranhas/PiranhaControl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "game/play/BaseRescue.h"
 
 namespace Torvane::Game {
@@ -64,6 +66,10 @@ void PiranhaControl::OnObsUpdate() {
     const PiranhaState state = fish->GetState();
     if (state == PiranhaState::Out) {
         _outTime += static_cast<float>(Engine::Time::DeltaTime());
+        // It fades as it goes, so it never shows swimming through the banks.
+        if (Engine::SkeletonAnimation* look = fish->skeletonAnimation.Get())
+            if (auto* r = look->GetNode()->GetComponent<Engine::SkeletonRenderer>())
+                r->color.a = std::max(0.0f, 1 - _outTime / kOutSeconds);
         if (_outTime >= kOutSeconds) GetNode()->SetActive(false);
         return;
     }
