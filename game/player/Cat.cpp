@@ -584,6 +584,10 @@ void Cat::OnObsControllerColliderEnter(const Engine::Collision2D& collision, Col
     if (dir == CollisionDirection::Top && _isGrounded && below && fallSpeed < -kCrushSpeed &&
         (tag == ObsConstant::LargePlatform || tag == ObsConstant::TrackCellPlatform || tag == ObsConstant::WoodenBox ||
          tag == ObsConstant::WoodenMirror)) {
+        // Over the death cry, which takes the cat's own source.
+        if (Engine::AudioSource* source = _audioSource.Get();
+            source && !bc_crush.empty() && Manager::AudioManager::IsPlayMusic())
+            source->PlayOneShot(Manager::AudioManager::LoadClip(bc_crush));
         Die(node, false, tag);
         return;
     }

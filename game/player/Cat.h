@@ -41,6 +41,8 @@ public:
     Engine::Ref<Engine::AudioSource> _audioSource;
     // Clip keys: walking (looped), death, jump, pushing (looped), attack.
     std::string bc_walk, bc_die, bc_jump, bc_push, bc_break;
+    // Heard over the death when a platform, box or mirror comes down on the cat.
+    std::string bc_crush;
     float _catScale = 1;
     CatColor _catColor = CatColor::Red;
     CatType _catType = CatType::Default;
@@ -144,6 +146,7 @@ public:
         r.Field("bc_jump", &Cat::bc_jump);
         r.Field("bc_push", &Cat::bc_push);
         r.Field("bc_break", &Cat::bc_break);
+        r.Field("bc_crush", &Cat::bc_crush);
         r.Field("_catScale", &Cat::_catScale);
         r.Field("_catColor", &Cat::_catColor);
         r.Field("_catType", &Cat::_catType);
