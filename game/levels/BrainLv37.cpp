@@ -1,6 +1,7 @@
 #include "game/levels/BrainLv37.h"
 
 #include "bridge/LogUtil.h"
+#include "game/levels/HintHand.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 
@@ -25,16 +26,7 @@ void BrainLv37::OnBaseAwake() {
     }
     Engine::Node* hand = _handTf.Get();
     if (!hand) return;  // the level plays without its hint
-    hand->SetLocalPosition({kHandB.x, kHandB.y, 0});
-    Engine::Ref<Engine::Node> handRef(hand);
-    _sequence = Engine::Sequence::Create(hand)
-                    .AppendInterval(0.5f)
-                    .Append(Engine::Tween::LocalMove(hand, {kHandA.x, kHandA.y, 0}, 1.5f).SetEase(Engine::Ease::Linear))
-                    .AppendInterval(1.5f)
-                    .AppendCallback([handRef] {
-                        if (Engine::Node* h = handRef.Get()) h->SetLocalPosition({kHandB.x, kHandB.y, 0});
-                    });
-    _sequence.SetLoops(-1);
+    _sequence = LoopHintHand(hand, kHandA, kHandB);
     KeepWithLevel(_sequence);
 }
 
