@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "game/obstacles/PatrolStep.h"
 #include "game/obstacles/catalogue/danger/WarnArea.h"
 #include "game/obstacles/catalogue/guards/Guard.h"
 #include "game/play/BaseRescue.h"
@@ -94,26 +95,9 @@ void GuardControl::OnObsUpdate() {
         SetSteering(0);
         return;
     }
-    const float x = dog->GetNode()->LocalPosition().x;
-    float w = 0;
-    if (Engine::Collider2D* c = _guradCollider.Get()) {
-        w = c->Bounds().size.x;
-        if (Engine::Node* space = dog->GetNode()->Parent()) {
-            const float sx = std::fabs(space->LossyScale().x);
-            if (sx > 0) w /= sx;
-        }
-    }
-    float turn;
-    if (x - w / 2 < recordStartPos.x) {
-        turn = 1;
-    } else if (x + w / 2 > recordDstPos.x) {
-        turn = -1;
-    } else {
-        curDelayTime = 0;
-        return;
-    }
-    curDelayTime += Engine::Time::DeltaTime();
-    SetSteering(curDelayTime > delayTime ? turn : 0);
+    if (std::optional<float> turn = Util::PatrolStep::Next(*dog->GetNode(), _guradCollider.Get(), recordStartPos,
+                                                           recordDstPos, delayTime, curDelayTime))
+        SetSteering(*turn);
 }
 
 void GuardControl::OnGuardStateChange(GuardState state) {

@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/render/SkeletonRenderer.h"
+#include "game/obstacles/PatrolStep.h"
 #include "game/play/BaseRescue.h"
 
 namespace Torvane::Game {
@@ -78,26 +79,9 @@ void PiranhaControl::OnObsUpdate() {
         SetSteering(0);
         return;
     }
-    const float x = fish->GetNode()->LocalPosition().x;
-    float w = 0;
-    if (Engine::Collider2D* c = _piranhaCollider.Get()) {
-        w = c->Bounds().size.x;
-        if (Engine::Node* space = fish->GetNode()->Parent()) {
-            const float sx = std::fabs(space->LossyScale().x);
-            if (sx > 0) w /= sx;
-        }
-    }
-    float turn;
-    if (x - w / 2 < recordStartPos.x) {
-        turn = 1;
-    } else if (x + w / 2 > recordDstPos.x) {
-        turn = -1;
-    } else {
-        curDelayTime = 0;
-        return;
-    }
-    curDelayTime += static_cast<float>(Engine::Time::DeltaTime());
-    SetSteering(curDelayTime > delayTime ? turn : 0);
+    if (std::optional<float> turn = Util::PatrolStep::Next(*fish->GetNode(), _piranhaCollider.Get(), recordStartPos,
+                                                           recordDstPos, delayTime, curDelayTime))
+        SetSteering(*turn);
 }
 
 void PiranhaControl::OnPiranhaStateChange(PiranhaState state) {
