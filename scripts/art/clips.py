@@ -1,5 +1,5 @@
-"""Builders for the skeletons' animation clips (.skel "animations"): keys, easings and a small
-clip builder shared by the cat, the dog and the flags.
+"""Builders for the skeletons (.skel files): bones, the skeleton document, and the animation clips
+(keys, easings and a small clip builder) shared by the cat, the dog, the piranha, the UFO and the flags.
 
 Times and values are rounded to four places so that a re-run writes byte-identical files.
 """
@@ -73,3 +73,21 @@ class Clip:
         if self.slots:
             d["slots"] = self.slots
         return d
+
+
+def bone(name, parent=None, x=0.0, y=0.0, rotation=0.0):
+    """One bone of a rig; zero offsets and a zero turn are left out of the file."""
+    b = {"name": name}
+    if parent:
+        b["parent"] = parent
+    for key, v in (("x", x), ("y", y), ("rotation", rotation)):
+        if v:
+            b[key] = round(v, 4)
+    return b
+
+
+def skeleton_doc(bones, slots, attachments, clips):
+    """The .skel document of a rig without skins; `slots` holds (name, bone, attachment) rows."""
+    return {"bones": bones,
+            "slots": [{"name": n, "bone": b, "attachment": a} for n, b, a in slots],
+            "attachments": attachments, "skins": {}, "clips": clips}

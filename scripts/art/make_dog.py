@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from shapes import OUTLINE, ellipse, path, poly, rrect, write_json  # noqa: E402
 from make_obstacles import box, node, put_prefab, ref  # noqa: E402
-from clips import IN_Q, OUT_BACK, OUT_Q, Clip  # noqa: E402  (clip builders shared with the cats)
+from clips import IN_Q, OUT_BACK, OUT_Q, Clip, bone, skeleton_doc  # noqa: E402  (clip builders shared with the cats)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SKEL = "Art/Guard/Dog.skel"
@@ -26,16 +26,6 @@ L = 0.05  # outline at scale 1
 
 HIP_Y = 0.62
 PLAYER_LAYER = 8  # the "Player" physics layer
-
-
-def bone(name, parent=None, x=0.0, y=0.0, rotation=0.0):
-    b = {"name": name}
-    if parent:
-        b["parent"] = parent
-    for k, v in (("x", x), ("y", y), ("rotation", rotation)):
-        if v:
-            b[k] = round(v, 4)
-    return b
 
 
 BONES = [
@@ -162,9 +152,7 @@ def clips():
 
 
 def skeleton():
-    return {"bones": BONES,
-            "slots": [{"name": n, "bone": b, "attachment": a} for n, b, a in SLOTS],
-            "attachments": ATTACHMENTS, "skins": {}, "clips": clips()}
+    return skeleton_doc(BONES, SLOTS, ATTACHMENTS, clips())
 
 
 def make_template():

@@ -20,7 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from shapes import ellipse, path, poly, rect, rrect, shape_set, write_json  # noqa: E402
 from make_obstacles import ORDER_FRONT, ORDER_GROUND, art_key, box, node, put_art, put_prefab, ref, sprite  # noqa: E402
-from clips import IN_Q, OUT_BACK, OUT_Q, Clip  # noqa: E402
+from clips import IN_Q, OUT_BACK, OUT_Q, Clip, bone, skeleton_doc  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SKEL = "Art/Piranha/Piranha.skel"
@@ -30,16 +30,6 @@ L = 0.045  # outline
 BODY_Y = 0.4
 PLAYER_LAYER = 8  # the "Player" physics layer, as for the other characters
 FREEZE_Y = 2      # the body keeps its depth while it patrols
-
-
-def bone(name, parent=None, x=0.0, y=0.0, rotation=0.0):
-    b = {"name": name}
-    if parent:
-        b["parent"] = parent
-    for k, v in (("x", x), ("y", y), ("rotation", rotation)):
-        if v:
-            b[k] = round(v, 4)
-    return b
 
 
 BONES = [
@@ -126,9 +116,7 @@ def clips():
 
 
 def skeleton():
-    return {"bones": BONES,
-            "slots": [{"name": n, "bone": b, "attachment": a} for n, b, a in SLOTS],
-            "attachments": ATTACHMENTS, "skins": {}, "clips": clips()}
+    return skeleton_doc(BONES, SLOTS, ATTACHMENTS, clips())
 
 
 def make_template():

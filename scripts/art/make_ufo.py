@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from shapes import LINE, ellipse, path, poly, rrect, shape_set, write_json  # noqa: E402
 from make_obstacles import node, put_art, put_prefab, ref  # noqa: E402
-from clips import IN_Q, OUT_BACK, OUT_Q, Clip  # noqa: E402
+from clips import IN_Q, OUT_BACK, OUT_Q, Clip, bone, skeleton_doc  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SKEL = "Art/UFO/UFO.skel"
@@ -34,16 +34,6 @@ ANCHOR_Y = -0.42  # the joint's anchor: under the hatch, so a held cat's ears cl
 ORDER_BEAM = 92   # in front of a held character (91), so it glows over it
 ORDER_UFO = 93
 LAMPS = 5
-
-
-def bone(name, parent=None, x=0.0, y=0.0, rotation=0.0):
-    b = {"name": name}
-    if parent:
-        b["parent"] = parent
-    for k, v in (("x", x), ("y", y), ("rotation", rotation)):
-        if v:
-            b[k] = round(v, 4)
-    return b
 
 
 BONES = [
@@ -155,9 +145,7 @@ def clips():
 
 
 def skeleton():
-    return {"bones": BONES,
-            "slots": [{"name": n, "bone": b, "attachment": a} for n, b, a in SLOTS],
-            "attachments": ATTACHMENTS, "skins": {}, "clips": clips()}
+    return skeleton_doc(BONES, SLOTS, ATTACHMENTS, clips())
 
 
 def beam():
