@@ -13,18 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetStore.h"
-#include "engine/assets/TemplateAsset.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Instantiate.h"
+#include "bench/ContentWorld.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "game/GameTypes.h"
 #include "game/obstacles/ObsBase.h"
 #include "game/obstacles/ObsConstant.h"
 #include "game/obstacles/catalogue/light/AdjustMirror.h"
@@ -44,29 +37,7 @@ public:
     void OnShineFocusChange(Game::IShine*, const Engine::RaycastHit2D*, bool focus) override { lit = focus; }
 };
 
-struct BeamWorld {
-    Engine::Engine engine;
-    Engine::AssetStore* store = nullptr;
-    Node* level = nullptr;
-
-    BeamWorld() {
-        Engine::Log::SetStderrEnabled(false);
-        Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-        Game::RegisterGameTypes(Engine::TypeRegistry::Instance());
-        Engine::PhysicsWorld::Install(engine);
-        Engine::AssetStore::Options o;
-        o.contentDir = TORVANE_SOURCE_CONTENT;
-        store = &Engine::AssetStore::Install(engine, o);
-        level = engine.GetScene().CreateNode("Level");
-    }
-    ~BeamWorld() { Engine::Log::SetStderrEnabled(true); }
-    Node* Place(const std::string& name, Vec2 at, float rotation = 0) {
-        auto tpl = store->LoadNow<Engine::TemplateAsset>("Assets/Prefabs/obstacles/" + name + ".prefab");
-        Node* n = Engine::Instantiate(tpl->Root(), level);
-        n->SetPosition(at);
-        n->SetLocalRotation(rotation);
-        return n;
-    }
+struct BeamWorld : Bench::ContentWorld {
     LitWall* Wall(Vec2 at, Vec2 size) {
         Node* n = level->CreateChild("Wall");
         n->SetPosition(at);

@@ -9,20 +9,12 @@
 
 #include <box2d/box2d.h>
 
-#include <memory>
-#include <string>
-
-#include "engine/assets/AssetStore.h"
-#include "engine/assets/TemplateAsset.h"
-#include "engine/core/Engine.h"
+#include "bench/ContentWorld.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Node.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenService.h"
-#include "game/GameTypes.h"
 #include "game/obstacles/catalogue/boxes/RoundStone.h"
 #include "game/obstacles/catalogue/platforms/MovePlatform.h"
 
@@ -32,21 +24,15 @@ using namespace Torvane;
 using Engine::Node;
 
 void BM_ObstacleStressFrame(benchmark::State& state) {
-    Engine::Log::SetStderrEnabled(false);
-    Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-    Game::RegisterGameTypes(Engine::TypeRegistry::Instance());
     {
-        Engine::Engine engine;
-        Engine::PhysicsWorld::Install(engine);
-        Engine::AssetStore::Options o;
-        o.contentDir = TORVANE_SOURCE_CONTENT;
-        Engine::AssetStore& store = Engine::AssetStore::Install(engine, o);
-        auto box = store.LoadNow<Engine::TemplateAsset>("Assets/Prefabs/obstacles/WoodenBox.prefab");
-        auto stone = store.LoadNow<Engine::TemplateAsset>("Assets/Prefabs/obstacles/RoundStone.prefab");
-        auto shuttle = store.LoadNow<Engine::TemplateAsset>("Assets/Prefabs/obstacles/MovePlatform.prefab");
+        Bench::ContentWorld world;
+        Engine::Engine& engine = world.engine;
+        auto box = world.Obstacle("WoodenBox");
+        auto stone = world.Obstacle("RoundStone");
+        auto shuttle = world.Obstacle("MovePlatform");
         const int scale = static_cast<int>(state.range(0));
         // Built asleep, so the settings below are in place before the objects wake.
-        Node* level = engine.GetScene().CreateNode("Level");
+        Node* level = world.level;
         level->SetActive(false);
         const float width = 40.0f * scale;
         Node* floor = level->CreateChild("Floor");
@@ -85,7 +71,6 @@ void BM_ObstacleStressFrame(benchmark::State& state) {
         state.counters["per_body"] = benchmark::Counter(
             static_cast<double>(bodies), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     }
-    Engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_ObstacleStressFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 

@@ -9,16 +9,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/assets/AssetStore.h"
-#include "engine/assets/TemplateAsset.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Instantiate.h"
+#include "bench/ContentWorld.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/log/Log.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "game/GameTypes.h"
 #include "game/obstacles/catalogue/nature/Cloud.h"
 
 namespace {
@@ -33,20 +26,12 @@ size_t CountNodes(const Node* n) {
 }
 
 void BM_RainTenShowersFrame(benchmark::State& state) {
-    Engine::Log::SetStderrEnabled(false);
-    Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-    Game::RegisterGameTypes(Engine::TypeRegistry::Instance());
     {
-        Engine::Engine engine;
-        Engine::PhysicsWorld::Install(engine);
-        Engine::AssetStore::Options o;
-        o.contentDir = TORVANE_SOURCE_CONTENT;
-        Engine::AssetStore& store = Engine::AssetStore::Install(engine, o);
+        Bench::ContentWorld world;
+        Engine::Engine& engine = world.engine;
+        Node* level = world.level;
         Engine::Random::Seed(3);
-        auto tpl = store.LoadNow<Engine::TemplateAsset>("Assets/Prefabs/obstacles/Cloud.prefab");
-        Node* level = engine.GetScene().CreateNode("Level");
-        Node* n = Engine::Instantiate(tpl->Root(), level);
-        n->SetPosition(Engine::Vec2{0, 3});
+        Node* n = world.Place("Cloud", {0, 3});
         auto* cloud = n->GetComponent<Game::Cloud>();
         cloud->bc_rain.clear();  // no sound device here
         engine.Frame(1.0 / 120);
@@ -67,7 +52,6 @@ void BM_RainTenShowersFrame(benchmark::State& state) {
         state.counters["nodes_peak"] = static_cast<double>(peak);
         state.counters["nodes_after"] = static_cast<double>(CountNodes(level));
     }
-    Engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_RainTenShowersFrame)->Iterations(4 * 4 * 120)->Unit(benchmark::kMillisecond);
 
