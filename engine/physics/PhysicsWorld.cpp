@@ -258,6 +258,20 @@ void PhysicsWorld::PushTransforms() {
     }
 }
 
+void PhysicsWorld::WritePose(Rigidbody2D& rb, Vec2 pos, float angle) {
+    Node* n = rb.GetNode();
+    n->SetPosition(pos);
+    if (angle != rb.preStepAngle_) {
+        float delta = (angle - rb.preStepAngle_) * kRad2Deg;
+        Node* parent = n->Parent();
+        // A mirrored parent turns its children the other way.
+        if (parent && parent->WorldMatrix().Determinant() < 0) delta = -delta;
+        n->SetLocalRotation(n->LocalRotation() + delta);
+    }
+    n->WorldMatrix();
+    rb.syncedVersion_ = n->TransformVersion();
+}
+
 void PhysicsWorld::PullTransforms() {
     // Deepest first: a child is written in its parent's frame from before the step, so when the
     // parent is written next the child moves with it.
@@ -305,15 +319,7 @@ void PhysicsWorld::PullTransforms() {
             Log::Error("Rigidbody2D on " + n->Path() + ": the body's pose is not finite; node not moved");
             continue;
         }
-        n->SetPosition(pos);
-        if (angle != rb->preStepAngle_) {
-            float delta = (angle - rb->preStepAngle_) * kRad2Deg;
-            Node* parent = n->Parent();
-            if (parent && parent->WorldMatrix().Determinant() < 0) delta = -delta;
-            n->SetLocalRotation(n->LocalRotation() + delta);
-        }
-        n->WorldMatrix();
-        rb->syncedVersion_ = n->TransformVersion();
+        WritePose(*rb, pos, angle);
     }
 
     // Riders, shallowest first, after their carriers: the pose Box2D gives already holds the
@@ -327,17 +333,8 @@ void PhysicsWorld::PullTransforms() {
         rb->carrier_ = nullptr;
         Vec2 pos = ToVec(body->GetPosition());
         float angle = body->GetAngle();
-        Node* n = rb->GetNode();
         if (!Finite(pos) || !std::isfinite(angle)) continue;
-        n->SetPosition(pos);
-        if (angle != rb->preStepAngle_) {
-            float delta = (angle - rb->preStepAngle_) * kRad2Deg;
-            Node* parent = n->Parent();
-            if (parent && parent->WorldMatrix().Determinant() < 0) delta = -delta;
-            n->SetLocalRotation(n->LocalRotation() + delta);
-        }
-        n->WorldMatrix();
-        rb->syncedVersion_ = n->TransformVersion();
+        WritePose(*rb, pos, angle);
     }
 }
 

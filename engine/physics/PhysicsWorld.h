@@ -146,6 +146,8 @@ private:
     void RefilterAll();
     void PushTransforms();
     void PullTransforms();
+    // Writes a body's stepped pose to its node, turning it by the step's change of angle.
+    static void WritePose(Rigidbody2D& rb, Vec2 pos, float angle);
     void EnsureJoints();
     void CreateJoint(FixedJoint2D& j);
     void DestroyJoint(FixedJoint2D& j);
