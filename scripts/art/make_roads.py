@@ -9,7 +9,8 @@ Art goes to content/Art/Roads/, templates to content/Assets/Prefabs/obstacles/:
 
 - WayPlatform: a 3-long stone road piece with grip studs (it says "move me") and its target
   zone, a dashed outline of where it belongs, left in place when the piece is moved;
-  VariableWayPlatform: the same piece, any length (`_size`).
+  VariableWayPlatform: the same piece, any length (`_size`), with a long slab's art of its own
+  and the drop zone of a slab slid along a ledge: a chute from the ledge down to its slot.
 - FadePlatform: a glassy plank in each switch colour (red, yellow, blue, green), drawn from its
   origin to the right, 2.06 long.
 - ShakePlatform: a hook, a rope and a bridle holding a wooden board; it swings from the hook.
@@ -66,10 +67,49 @@ def zone_marker(w, h):
     return shape_set(s, (w, h))
 
 
+def drop_zone_marker(w, h, slot_y, slot_h):
+    """The zone of a piece that slides along a ledge and drops into its slot below: a faint chute
+    as wide as the zone, dashed at its sides, chevrons pointing down, and the slot's dashed
+    outline at `slot_y` (from the zone's centre), where the piece lands."""
+    s = [rrect(0, 0, w, h, "#FFFFFF1C", 0.1, ol=0)]
+    dash, gap = 0.22, 0.16
+    top, bottom = h / 2 - 0.08, slot_y + slot_h / 2
+    for x in (-w / 2, w / 2):
+        y = top
+        while y > bottom + 0.05:
+            s.append(path([(x, y), (x, max(y - dash, bottom))], "#FFFFFFC0", 0.05, ol=0.02))
+            y -= dash + gap
+    # Three chevrons down the middle of the chute: drop it here.
+    for i, cy in enumerate((h * 0.3, h * 0.1, -h * 0.1)):
+        a = "#FFFFFF%02X" % (0x70 + 0x30 * i)
+        s.append(path([(-0.5, cy + 0.25), (0, cy - 0.1), (0.5, cy + 0.25)], a, 0.12, ol=0.02))
+    # The slot itself, a little larger than the piece, like the zone of a piece dropped in place.
+    sw, sh = w + 0.2, slot_h + 0.2
+    s.append(rrect(0, slot_y, sw, sh, "#FFFFFF40", 0.1, ol=0))
+    for y in (slot_y + sh / 2, slot_y - sh / 2):
+        x = -sw / 2 + 0.08
+        while x < sw / 2 - 0.08:
+            s.append(path([(x, y), (min(x + dash, sw / 2 - 0.08), y)], "#FFFFFF", 0.05, ol=0.02))
+            x += dash + gap
+    for x in (-sw / 2, sw / 2):
+        s.append(path([(x, slot_y + sh / 2 - 0.06), (x, slot_y - sh / 2 + 0.06)], "#FFFFFF", 0.05, ol=0.02))
+        for cy in (slot_y - sh / 2, slot_y + sh / 2):
+            s.append(ellipse(x, cy, 0.12, 0.12, "#FFFFFF", ol=0.025))
+    return shape_set(s, (w, h))
+
+
+# The long slab and its chute: a slab 4.6 long that lies on a ledge and drops, once its middle is
+# over the gap, into its slot 2.525 below the chute's centre (the chute reaches from just under
+# the slot to just over the slab on its ledge).
+LONG_W, CHUTE_H, CHUTE_SLOT_Y = 4.6, 5.8, -2.525
+
+
 def make_way_platforms():
     w, h = 3.5, 0.45
     put_art(key("RoadPiece.shape"), road_piece(w, h))
     put_art(key("RoadZone.shape"), zone_marker(w + 0.5, h + 0.5))
+    put_art(key("RoadPieceLong.shape"), road_piece(LONG_W, h))
+    put_art(key("RoadDropZone.shape"), drop_zone_marker(LONG_W, CHUTE_H, CHUTE_SLOT_Y, h))
     zone = node("Zone", comps=[
         {"type": "WarnArea", "_ignoreType": -1}, box((w + 0.5, h + 0.5), trigger=True),
         sprite(key("RoadZone.shape"), ORDER_OBJECT - 1)])
