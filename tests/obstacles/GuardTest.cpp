@@ -184,6 +184,17 @@ TEST_F(GuardTest, LightAndSpeakerPutItToSleepAndWakeIt) {
     EXPECT_EQ(dog->GetGuardState(), GuardState::HasAttack);
     EXPECT_TRUE(dog->IsBiting()) << "woken, it bites again";
 
+    // Lulled twice over, it sleeps on until both have stopped, whichever stops first.
+    dog->OnShineFocusChange(&calm, nullptr, true);
+    ctl->OnSmallSpeakerChange(nullptr, true);
+    ctl->OnSmallSpeakerChange(nullptr, false);
+    EXPECT_EQ(dog->GetGuardState(), GuardState::NoAttack) << "the beam still lulls it";
+    ctl->OnSmallSpeakerChange(nullptr, true);
+    dog->OnShineFocusChange(&calm, nullptr, false);
+    EXPECT_EQ(dog->GetGuardState(), GuardState::NoAttack) << "the speaker still lulls it";
+    ctl->OnSmallSpeakerChange(nullptr, false);
+    EXPECT_EQ(dog->GetGuardState(), GuardState::HasAttack);
+
     Beam kill;
     kill.type = Game::ShineType::Kill;
     dog->OnShineFocusChange(&kill, nullptr, true);

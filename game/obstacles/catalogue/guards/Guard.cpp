@@ -149,21 +149,29 @@ void Guard::OnShineFocusChange(IShine* shine, const Engine::RaycastHit2D* /*hit*
     if (type == ShineType::Kill && focus) {
         GoDie();
     } else if (type == ShineType::Static) {
-        if (focus && _guardState != GuardState::NoAttack) {
+        if (focus) {
+            _calmingBeams.insert(shine);
             GetDown();
-        } else if (!focus && _guardState == GuardState::NoAttack) {
-            Play(kIdle, true);
-            SetState(GuardState::HasAttack);
+        } else {
+            _calmingBeams.erase(shine);
+            WakeUnlessCalmed();
         }
     }
 }
 
-void Guard::OnSmallSpeakerChange(ISmallSpeaker* /*smallSpeaker*/, bool open) {
+void Guard::OnSmallSpeakerChange(ISmallSpeaker* smallSpeaker, bool open) {
     if (_guardState == GuardState::Die) return;
     if (open) {
+        _playingSpeakers.insert(smallSpeaker);
         GetDown();
         return;
     }
+    _playingSpeakers.erase(smallSpeaker);
+    WakeUnlessCalmed();
+}
+
+void Guard::WakeUnlessCalmed() {
+    if (_guardState != GuardState::NoAttack || Calmed()) return;
     Play(kIdle, true);
     SetState(GuardState::HasAttack);
 }

@@ -4,6 +4,7 @@
 // a calming beam or a loudspeaker, stands still once beaten and dies on spikes, under a rolling
 // stone, in a killing beam or when flicked away. A dead dog is a static ghost the cat walks
 // through until its controller takes it away.
+#include <set>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -77,6 +78,12 @@ public:
     }
 
 private:
+    // What is lulling it now: it wakes only once the last calming beam and speaker have stopped.
+    std::set<const IShine*> _calmingBeams;
+    std::set<const ISmallSpeaker*> _playingSpeakers;
+    bool Calmed() const { return !_calmingBeams.empty() || !_playingSpeakers.empty(); }
+    void WakeUnlessCalmed();
+
     bool Asleep() const { return _guardState == GuardState::NoAttack || _guardState == GuardState::Die; }
     void Play(const std::string& clip, bool loop, std::function<void()> onEnd = {});
     void SetState(GuardState state);
