@@ -326,7 +326,10 @@ def make_light_switch():
     put_art(key("SwitchLit.shape"), light_switch(True))
     put_prefab("PhotosensitiveSwitch", node("PhotosensitiveSwitch", comps=[
         {"type": "PhotosensitiveSwitch", "_renderer": ref("Art", "SpriteRenderer"),
-         "_sprites": [key("SwitchDark.shape"), key("SwitchLit.shape")]},
+         "_sprites": [key("SwitchDark.shape"), key("SwitchLit.shape")],
+         "_audioSource": ref("", "AudioSource"), "bc_lit": "Audio/light_on.sfx.json",
+         "bc_dark": "Audio/light_off.sfx.json"},
+        {"type": "AudioSource"},
         # The eye: what a beam must hit.
         box((0.62, 0.5), (0, 0.95)),
     ], children=[node("Art", comps=[sprite(key("SwitchDark.shape"), ORDER_OBJECT)])]))

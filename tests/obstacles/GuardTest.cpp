@@ -4,12 +4,12 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "game/obstacles/IShine.h"
 #include "game/obstacles/catalogue/danger/WarnArea.h"
 #include "game/obstacles/catalogue/guards/Guard.h"
 #include "game/obstacles/catalogue/guards/GuardControl.h"
 #include "game/play/BaseRescue.h"
 #include "game/player/KeyboardInput.h"
+#include "tests/obstacles/FakeShine.h"
 #include "tests/obstacles/ObsFixture.h"
 
 using namespace Torvane;
@@ -24,19 +24,6 @@ namespace {
 class TagCat : public Game::BasePlayer {
 public:
     std::string GetObsTag() const override { return Game::ObsConstant::Cat; }
-};
-
-class Beam : public Game::IShine {
-public:
-    Game::ShineType type = Game::ShineType::Static;
-    Game::ShineType GetShineType() const override { return type; }
-    void SetShineType(Game::ShineType t) override { type = t; }
-    float GetLightSize() const override { return 1; }
-    void SetLightSize(float) override {}
-    void SetConductivity(bool) override {}
-    bool HasConductivity() const override { return false; }
-    void SetLightState(bool) override {}
-    Node* GetShineNode() const override { return nullptr; }
 };
 
 class GuardTest : public ObsFixture {
@@ -165,7 +152,7 @@ TEST_F(GuardTest, LightAndSpeakerPutItToSleepAndWakeIt) {
     Game::GuardControl* ctl = Dog({0, -3});
     Step();
     Game::Guard* dog = ctl->_guard.Get();
-    Beam calm;
+    FakeShine calm;
     dog->OnShineFocusChange(&calm, nullptr, true);
     EXPECT_EQ(dog->GetGuardState(), GuardState::NoAttack);
     EXPECT_EQ(dog->CurrentClip(), "pazhe");
@@ -195,8 +182,7 @@ TEST_F(GuardTest, LightAndSpeakerPutItToSleepAndWakeIt) {
     ctl->OnSmallSpeakerChange(nullptr, false);
     EXPECT_EQ(dog->GetGuardState(), GuardState::HasAttack);
 
-    Beam kill;
-    kill.type = Game::ShineType::Kill;
+    FakeShine kill(Game::ShineType::Kill);
     dog->OnShineFocusChange(&kill, nullptr, true);
     EXPECT_EQ(dog->GetGuardState(), GuardState::Die);
     ctl->OnSmallSpeakerChange(nullptr, false);

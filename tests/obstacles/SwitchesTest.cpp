@@ -13,12 +13,14 @@
 #include "game/obstacles/ObsBindBase.h"
 #include "game/obstacles/catalogue/guards/Guard.h"
 #include "game/obstacles/catalogue/guards/GuardControl.h"
+#include "game/obstacles/catalogue/light/PhotosensitiveSwitch.h"
 #include "game/obstacles/catalogue/switches/ButtonSwitch.h"
 #include "game/obstacles/catalogue/switches/DJConsole.h"
 #include "game/obstacles/catalogue/switches/GameConsole.h"
 #include "game/obstacles/catalogue/switches/HandleSwitch.h"
 #include "game/obstacles/catalogue/switches/SmallSpeaker.h"
 #include "game/play/BaseRescue.h"
+#include "tests/obstacles/FakeShine.h"
 #include "tests/obstacles/ObsFixture.h"
 
 using namespace Torvane;
@@ -46,7 +48,7 @@ protected:
         ObsFixture::SetUp();
         // Sounds play on the silent device, under the audio manager's sound switch.
         Engine::AudioService::Install(*engine, true);
-        for (const char* clip : {"console", "dj", "speaker", "button", "lever"}) {
+        for (const char* clip : {"console", "dj", "speaker", "button", "lever", "light_on", "light_off"}) {
             const std::string key = std::string("Audio/") + clip + ".sfx.json";
             std::ifstream in(std::string(TORVANE_SOURCE_CONTENT) + "/" + key);
             content.Write(key, std::string(std::istreambuf_iterator<char>(in), {}));
@@ -294,6 +296,24 @@ TEST_F(SpeakerTest, SpeakerDrivenByASwitchPutsDogsDownAndStartingOnLullsThemAtOn
     EXPECT_EQ(dog->_guard->CurrentClip(), "pazhe");
     MoveTo(cat, {-6, 0});
     EXPECT_EQ(State(dog), GuardState::HasAttack);
+}
+
+TEST_F(SwitchesTest, PhotosensitiveSwitchIsHeardOnlyWhenItsLightChanges) {
+    auto* sw = Place<Game::PhotosensitiveSwitch>("PhotosensitiveSwitch", {0, 0});
+    Step();
+    Engine::AudioSource* sound = sw->_audioSource.Get();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->IsPlaying()) << "the state it starts in is silent";
+    FakeShine calming, light(Game::ShineType::Default);
+    sw->OnShineFocusChange(&calming, nullptr, true);
+    EXPECT_FALSE(sound->IsPlaying()) << "calming light does not work it";
+    sw->OnShineFocusChange(&light, nullptr, true);
+    EXPECT_TRUE(sound->IsPlaying());
+    sound->Stop();
+    sw->OnShineFocusChange(&light, nullptr, true);
+    EXPECT_FALSE(sound->IsPlaying()) << "light that stays on is not heard again";
+    sw->OnShineFocusChange(&light, nullptr, false);
+    EXPECT_TRUE(sound->IsPlaying()) << "the dark is heard too";
 }
 
 }  // namespace

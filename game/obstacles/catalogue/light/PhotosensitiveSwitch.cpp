@@ -15,6 +15,8 @@ void PhotosensitiveSwitch::SwitchState(bool open) {
 void PhotosensitiveSwitch::OnShineFocusChange(IShine* shine, const Engine::RaycastHit2D* /*hit*/, bool focus) {
     if (!shine || focus == IsOpen || shine->GetShineType() != ShineType::Default) return;
     SwitchState(focus);
+    // Only a change of light is heard: the state the level starts in is silent.
+    PlayClip(_audioSource.Get(), focus ? bc_lit : bc_dark);
 }
 
 }  // namespace Torvane::Game

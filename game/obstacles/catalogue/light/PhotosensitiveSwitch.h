@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/obstacles/ObsConstant.h"
@@ -20,6 +21,8 @@ public:
     bool IsOpen = false;  // lit at the start
     Engine::Ref<Engine::SpriteRenderer> _renderer;
     std::vector<std::string> _sprites;
+    Engine::Ref<Engine::AudioSource> _audioSource;
+    std::string bc_lit, bc_dark;  // clip keys heard as the light comes and goes
 
     std::string GetObsTag() const override { return ObsConstant::PhotosensitiveSwitch; }
     void OnObsAwake() override { SwitchState(IsOpen); }
@@ -35,6 +38,9 @@ public:
         r.Field("IsOpen", &PhotosensitiveSwitch::IsOpen);
         r.Field("_renderer", &PhotosensitiveSwitch::_renderer);
         r.Field("_sprites", &PhotosensitiveSwitch::_sprites);
+        r.Field("_audioSource", &PhotosensitiveSwitch::_audioSource);
+        r.Field("bc_lit", &PhotosensitiveSwitch::bc_lit);
+        r.Field("bc_dark", &PhotosensitiveSwitch::bc_dark);
     }
 };
 
