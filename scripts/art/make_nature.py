@@ -285,8 +285,12 @@ def brazier_shapes():
 def make_fire():
     put_art(key("Torch.shape"), torch_shapes())
     torch_flames = fire_frames("Torch", 0.7)
+    # A dragged torch is felt by what it is carried into (a pressure button, a sensing area): as
+    # with the brazier, sensing needs a moving body on one side, so the torch carries a body that
+    # never moves by itself (no gravity, every axis frozen, never asleep); the finger moves it.
     put_prefab("Torch", node("Torch", comps=[
         {"type": "Torch", "_fireTf": ref("Fire")},
+        {"type": "Rigidbody2D", "gravityScale": 0, "constraints": 7, "sleepMode": 0},
         box((0.5, 1.8), (0, 0.9), trigger=True),
     ], children=[
         node("Art", comps=[sprite(key("Torch.shape"), ORDER_OBJECT + 1)]),
