@@ -124,6 +124,18 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
          R"([{"t": 0.3, "action": "longpress", "at": [-0.5, -2.6], "duration": 6},
              {"t": 0.6, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitLost},
+        // The slab drops in as soon as its middle is over the gap, even just past the gap's edge
+        // with most of it still on the ledge.
+        {"a slab let go with its middle just over the gap drops in", "042",
+         R"([{"t": 0.5, "action": "drag", "from": [-6.2, 1.6], "to": [-3.3, 1.6], "duration": 1.0},
+             {"t": 2.0, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitWon},
+        // Left up on the far ledge, the slab is still the finger's: slid back over the gap, it drops.
+        {"a slab left on the far ledge is slid back over the gap and drops", "042",
+         R"([{"t": 0.5, "action": "drag", "from": [-6.2, 1.6], "to": [2.0, 1.6], "duration": 1.2},
+             {"t": 2.2, "action": "drag", "from": [2.0, 1.6], "to": [-1.2, 1.6], "duration": 0.8},
+             {"t": 3.5, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitWon},
     };
     int i = 0;
     for (const auto& c : cases) {

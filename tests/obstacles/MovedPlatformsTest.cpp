@@ -67,6 +67,23 @@ TEST_F(MovedPlatformsTest, RoadPieceDraggedIntoItsZoneSnapsAndIsAGhostWhileHeld)
     EXPECT_LT(n->Position().x, 0);
 }
 
+// A finger that lets go while the level is paused (the menu opened over a held piece) leaves the
+// piece where it is until the level runs again; then it glides into place.
+TEST_F(MovedPlatformsTest, RoadPieceLetGoWhileTheLevelIsPausedGlidesOnlyAfterTheResume) {
+    Game::WayPlatform* road = Road({-4, 0});
+    Node* n = road->GetNode();
+    Down(0, {-4, 0});
+    for (int i = 1; i <= 10; ++i) Move(0, {-4 + 0.5f * i, 0});
+    Root()->StopAllState();
+    Up(0, {1, 0});
+    EXPECT_FALSE(IsGhost(road));
+    StepSeconds(0.5);
+    EXPECT_NEAR(n->Position().x, 1, 1e-3) << "the piece glided while the level stood still";
+    Root()->RecoverAllState();
+    StepSeconds(0.35);
+    EXPECT_NEAR(n->Position().x, 1.5f, 1e-3);
+}
+
 // Only a release strictly inside the zone snaps: on its edge, or beyond it, the piece stays.
 TEST_F(MovedPlatformsTest, RoadPieceSnapsOnlyStrictlyInsideItsZone) {
     struct Case {

@@ -83,6 +83,8 @@ void WayPlatform::OnPointerClickChange(bool isDown) {
     const Engine::Vec3 at = GetNode()->LocalPosition();
     if (!IsInsideZone(at.xy())) return;
     _snap = Engine::Tween::LocalMove(GetNode(), {_recordLocalDst, at.z}, kSnapSeconds);
+    // The finger may lift while the menu is open over the level: the glide waits for the resume.
+    if (!isGameStart) _snap.Pause();
 }
 
 }  // namespace Torvane::Game
