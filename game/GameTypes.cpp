@@ -26,6 +26,7 @@
 #include "game/levels/BrainLv41.h"
 #include "game/levels/BrainLv44.h"
 #include "game/levels/BrainLv45.h"
+#include "game/levels/BrainLv46.h"
 #include "game/levels/BrainLv48.h"
 #include "game/levels/BrainLv55.h"
 #include "game/levels/BrainLv59.h"
@@ -268,6 +269,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<BrainLv24>("BrainLv24");
     registry.Register<BrainLv26>("BrainLv26");
     registry.Register<BrainLv45>("BrainLv45");
+    registry.Register<BrainLv46>("BrainLv46");
     registry.Register<Cloud>("Cloud");
     registry.Register<Flowerpot>("Flowerpot");
     registry.Register<FlowerpotCell>("FlowerpotCell");

@@ -136,6 +136,20 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
              {"t": 2.2, "action": "drag", "from": [2.0, 1.6], "to": [-1.2, 1.6], "duration": 0.8},
              {"t": 3.5, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitWon},
+        // A swipe counts the steps of one finger: five quick flicks of five steps each do not add
+        // up, where a single one of six grows the plant and knocks the key down.
+        {"five flicks too short to count leave the key in the cloud", "046",
+         R"([{"t": 0.4, "action": "swipe", "from": [-1.0, -2.6], "to": [0.6, -2.2], "duration": 0.04},
+             {"t": 0.7, "action": "swipe", "from": [-1.0, -2.6], "to": [0.6, -2.2], "duration": 0.04},
+             {"t": 1.0, "action": "swipe", "from": [-1.0, -2.6], "to": [0.6, -2.2], "duration": 0.04},
+             {"t": 1.3, "action": "swipe", "from": [-1.0, -2.6], "to": [0.6, -2.2], "duration": 0.04},
+             {"t": 1.6, "action": "swipe", "from": [-1.0, -2.6], "to": [0.6, -2.2], "duration": 0.04},
+             {"t": 2.0, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitUnfinished},
+        {"one swipe of six steps grows the plant", "046",
+         R"([{"t": 0.4, "action": "swipe", "from": [-1.0, -2.6], "to": [0.6, -2.2], "duration": 0.05},
+             {"t": 2.0, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitWon},
     };
     int i = 0;
     for (const auto& c : cases) {

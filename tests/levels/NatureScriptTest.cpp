@@ -7,8 +7,9 @@
 #include "engine/core/Node.h"
 #include "game/levels/BrainLv21.h"
 #include "game/levels/BrainLv24.h"
+#include "game/levels/BrainLv46.h"
 #include "game/obstacles/catalogue/nature/Flowerpot.h"
-#include "tests/obstacles/ObsFixture.h"
+#include "tests/gestures/GestureFixture.h"
 
 using namespace Torvane;
 using namespace Torvane::Test;
@@ -20,7 +21,8 @@ const char* kPot = R"({"name": "Pot", "components": [{"type": "Flowerpot",
     "_flowerpotCell": {"ref": "Pot/Fruit", "type": "FlowerpotCell"}}],
   "children": [{"name": "Fruit", "active": false, "components": [{"type": "FlowerpotCell"}]}]})";
 
-class NatureScriptTest : public ObsFixture {
+// Fingers act as on the phone: the swipe level is played through its gesture.
+class NatureScriptTest : public GestureFixture {
 protected:
     template <class T>
     T* Show(const std::string& type, const std::string& settings, const std::string& children) {
@@ -104,6 +106,67 @@ TEST_F(NatureScriptTest, CanHeldThreeSecondsInTheFireBecomesADrillCanAndLeavingS
     brain->OnBrazierContact(can, true);
     StepSeconds(3.5);
     EXPECT_EQ(can->GetTinType(), Game::TinType::Empty) << "once only";
+}
+
+// A swipe across the sprout past five qualifying steps of one finger grows it, once; short
+// strokes do not add up. Grown, and only then, the key rises to the top of its flight and drops to
+// where it lies, evenly; the growth and the flight both wait out a pause.
+TEST_F(NatureScriptTest, SwipedSproutGrowsOnceThenThrowsTheKeyUpAndDown) {
+    auto* brain = Show<Game::BrainLv46>("BrainLv46",
+                                        R"("_pottedObs": {"ref": "Plant", "type": "PottedObs"},
+        "_keyObs": {"ref": "Key", "type": "KeyObs"}, "_riseTo": [0, 4], "_landAt": [2, -2])",
+                                        R"({"name": "Plant", "transform": {"position": [0, -2]},
+          "components": [{"type": "PottedObs", "_spriteRenderer": {"ref": "Plant/Art", "type": "SpriteRenderer"}},
+            {"type": "BoxCollider2D", "size": [1, 1], "offset": [0, 0.5], "isTrigger": true}],
+          "children": [{"name": "Art", "transform": {"position": [0, 0.6]},
+            "components": [{"type": "SpriteRenderer", "size": [1.2, 0.6]}]}]},
+        {"name": "Key", "transform": {"position": [0, 1]},
+          "components": [{"type": "KeyObs"}, {"type": "BoxCollider2D", "size": [1, 0.5], "isTrigger": true}]})");
+    ASSERT_NE(brain, nullptr);
+    auto* plant = Level("Plant")->GetComponent<Game::PottedObs>();
+    Engine::Node* key = Level("Key");
+    const Engine::Vec2 at = ToScreen({0, -1.6f}), past = ToScreen({0.2f, -1.6f});
+    auto stroke = [&](int moves) {
+        DownScreen(0, at);
+        for (int i = 1; i <= moves; ++i) MoveScreen(0, past + Engine::Vec2{4.0f * i, 0});
+        UpScreen(0, past + Engine::Vec2{4.0f * moves, 0});
+    };
+
+    for (int i = 0; i < 3; ++i) stroke(5);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(plant->Height(), 0.6f) << "three strokes of five steps each";
+    EXPECT_FALSE(brain->_isDone);
+
+    stroke(6);
+    EXPECT_TRUE(plant->IsGrowing());
+    StepSeconds(0.7);
+    Root()->StopAllState();
+    const float held = plant->Height();
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(plant->Height(), held) << "the growth holds behind the menu";
+    Root()->RecoverAllState();
+    StepSeconds(0.7);
+    EXPECT_TRUE(plant->IsGrowing());
+    EXPECT_NEAR(key->LocalPosition().y, 1, 1e-4) << "the key waits until the plant has grown";
+    for (int i = 0; i < 60 && plant->IsGrowing(); ++i) Step();
+    EXPECT_FLOAT_EQ(plant->Height(), plant->_dstHeight);
+    StepSeconds(0.25);
+    EXPECT_NEAR(key->LocalPosition().y, 2.5f, 0.15f) << "half way up";
+    StepSeconds(0.25);
+    EXPECT_NEAR(key->LocalPosition().y, 4, 0.1f);
+    Root()->StopAllState();
+    StepSeconds(1);
+    EXPECT_NEAR(key->LocalPosition().y, 4, 0.1f) << "the flight holds behind the menu";
+    Root()->RecoverAllState();
+    StepSeconds(0.9);
+    EXPECT_NEAR(key->LocalPosition().x, 2, 1e-4);
+    EXPECT_NEAR(key->LocalPosition().y, -2, 1e-4);
+
+    // Swiped again, the grown plant does nothing more: the key stays where it lies.
+    stroke(12);
+    StepSeconds(1);
+    EXPECT_FALSE(plant->IsGrowing());
+    EXPECT_NEAR(key->LocalPosition().y, -2, 1e-4);
 }
 
 }  // namespace
