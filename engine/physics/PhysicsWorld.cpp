@@ -127,7 +127,7 @@ void PhysicsWorld::SetGravity(Vec2 g) {
     world_->SetGravity(ToB2(g));
     // Sleeping bodies would not notice the change.
     for (Rigidbody2D* b : bodies_)
-        if (b->body_ && b->body_->GetType() == b2_dynamicBody) b->body_->SetAwake(true);
+        if (b->body_ && b->body_->GetType() == b2_dynamicBody && !b->held_) b->body_->SetAwake(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -195,7 +195,8 @@ void PhysicsWorld::PushTransforms() {
         bool swept = false;
         if (version != rb->syncedVersion_) {
             Frame f = FrameOf(*n);
-            if (Finite(f.position) && std::isfinite(f.angle) && rb->moveByVelocity_ && body->GetType() == b2_kinematicBody) {
+            if (Finite(f.position) && std::isfinite(f.angle) && rb->moveByVelocity_ && body->GetType() == b2_kinematicBody &&
+                !rb->held_) {
                 // Swept there over this step (the move rule below), so riders feel the motion.
                 rb->hasMoveTarget_ = rb->hasMoveRotation_ = true;
                 rb->moveTarget_ = f.position;
@@ -206,7 +207,12 @@ void PhysicsWorld::PushTransforms() {
                 swept = true;
             } else if (Finite(f.position) && std::isfinite(f.angle)) {
                 body->SetTransform(ToB2(f.position), f.angle);
-                if (body->GetType() != b2_staticBody) body->SetAwake(true);
+                if (rb->held_) {
+                    rb->heldPosition_ = f.position;  // placed: held here from now on
+                    rb->heldAngle_ = f.angle;
+                } else if (body->GetType() != b2_staticBody) {
+                    body->SetAwake(true);
+                }
             } else {
                 Log::Error("Rigidbody2D on " + n->Path() + ": node pose is not finite; body left where it was");
             }
@@ -214,6 +220,12 @@ void PhysicsWorld::PushTransforms() {
             rb->syncedVersion_ = n->TransformVersion();
         }
         rb->restoreVelocity_ = false;
+        if (rb->held_) {  // a move asked for meanwhile waits for the release
+            rb->PinHeld();
+            rb->preStepPosition_ = ToVec(body->GetPosition());
+            rb->preStepAngle_ = body->GetAngle();
+            continue;
+        }
         if (rb->hasMoveTarget_ || rb->hasMoveRotation_) {
             rb->savedVelocity_ = ToVec(body->GetLinearVelocity());
             rb->savedAngular_ = body->GetAngularVelocity();
@@ -244,7 +256,7 @@ void PhysicsWorld::PushTransforms() {
     for (Rigidbody2D* rb : bodies_) {
         rb->carrier_ = nullptr;
         b2Body* body = rb->body_;
-        if (body->GetType() != b2_dynamicBody || !body->IsEnabled()) continue;
+        if (body->GetType() != b2_dynamicBody || !body->IsEnabled() || rb->held_) continue;
         Node* parent = rb->GetNode()->Parent();
         Rigidbody2D* carrier = nullptr;
         for (Node* p = parent; p && !carrier; p = p->Parent()) carrier = p->GetComponent<Rigidbody2D>();
@@ -288,6 +300,10 @@ void PhysicsWorld::PullTransforms() {
 
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
+        if (rb->held_) {  // a body that touched it may have woken and moved it
+            rb->PinHeld();
+            continue;
+        }
         if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
         if (rb->carrier_) continue;  // written after its carrier, below
         if (rb->restoreVelocity_) {
@@ -355,18 +371,24 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
                                                             : b2_staticBody;
     def.position = ToB2(f.position);
     def.angle = f.angle;
-    if (Finite(rb.velocity_)) def.linearVelocity = ToB2(rb.velocity_);
-    if (std::isfinite(rb.angularVelocity_) && !rb.FreezeRotation()) def.angularVelocity = rb.angularVelocity_ * kDeg2Rad;
+    if (Finite(rb.velocity_) && !rb.held_) def.linearVelocity = ToB2(rb.velocity_);
+    if (std::isfinite(rb.angularVelocity_) && !rb.FreezeRotation() && !rb.held_)
+        def.angularVelocity = rb.angularVelocity_ * kDeg2Rad;
     def.linearDamping = std::max(0.0f, rb.drag_);
     def.angularDamping = std::max(0.0f, rb.angularDrag_);
     def.gravityScale = std::isfinite(rb.gravityScale_) ? rb.gravityScale_ : 1.0f;
     def.fixedRotation = rb.FreezeRotation();
     def.allowSleep = rb.sleepMode_ != RigidbodySleepMode2D::NeverSleep;
-    def.awake = rb.sleepMode_ != RigidbodySleepMode2D::StartAsleep;
+    def.awake = rb.sleepMode_ != RigidbodySleepMode2D::StartAsleep && !rb.held_;
     def.enabled = rb.simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
     rb.world_ = this;
+    if (rb.held_) {
+        rb.heldPosition_ = f.position;
+        rb.heldAngle_ = f.angle;
+        rb.heldAwake_ = rb.sleepMode_ != RigidbodySleepMode2D::StartAsleep;
+    }
     n->WorldMatrix();
     rb.syncedVersion_ = n->TransformVersion();
     bodies_.push_back(&rb);
@@ -380,8 +402,10 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb, bool teardown) {
     if (!rb.body_) return;
     if (teardown) ++suppressEvents_;
-    rb.velocity_ = ToVec(rb.body_->GetLinearVelocity());
-    rb.angularVelocity_ = rb.body_->GetAngularVelocity() * kRad2Deg;
+    if (!rb.held_) {  // a held body keeps the motion it gets back
+        rb.velocity_ = ToVec(rb.body_->GetLinearVelocity());
+        rb.angularVelocity_ = rb.body_->GetAngularVelocity() * kRad2Deg;
+    }
     std::vector<Collider2D*> orphans;
     for (Collider2D* c : colliders_)
         if (c->attached_ == &rb) {

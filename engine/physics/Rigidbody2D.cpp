@@ -72,10 +72,48 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     bodyType_ = type;
     if (!body_) return;
     body_->SetType(ToB2(type));
+    if (held_) {  // a new type ends the contacts anyway; the body stays held where it is
+        heldPosition_ = {body_->GetPosition().x, body_->GetPosition().y};
+        heldAngle_ = body_->GetAngle();
+        heldAwake_ = type != RigidbodyType2D::Static;
+        body_->SetAwake(false);
+    }
     if (world_) {
         world_->ApplyMass(*this);
         world_->FlushEvents();  // changing type ends the body's contacts
     }
+}
+
+void Rigidbody2D::Hold() {
+    if (held_) return;
+    heldVelocity_ = Velocity();
+    heldSpin_ = AngularVelocity();
+    held_ = true;
+    if (!body_) return;
+    heldPosition_ = {body_->GetPosition().x, body_->GetPosition().y};
+    heldAngle_ = body_->GetAngle();
+    heldAwake_ = body_->IsAwake();
+    body_->SetAwake(false);  // out of the step, its contacts left as they are
+}
+
+void Rigidbody2D::Release() {
+    if (!held_) return;
+    held_ = false;
+    velocity_ = heldVelocity_;
+    angularVelocity_ = heldSpin_;
+    if (!body_ || body_->GetType() == b2_staticBody) return;
+    // A body that was asleep when held sleeps on, as it would have.
+    const bool moving = heldVelocity_.x != 0 || heldVelocity_.y != 0 || (heldSpin_ != 0 && !FreezeRotation());
+    if (heldAwake_ || moving) body_->SetAwake(true);
+    body_->SetLinearVelocity({heldVelocity_.x, heldVelocity_.y});
+    body_->SetAngularVelocity(FreezeRotation() ? 0.0f : heldSpin_ * kDeg2Rad);
+}
+
+void Rigidbody2D::PinHeld() {
+    if (!held_ || !body_ || body_->GetType() == b2_staticBody) return;
+    const b2Vec2 at{heldPosition_.x, heldPosition_.y};
+    if (body_->GetPosition() != at || body_->GetAngle() != heldAngle_) body_->SetTransform(at, heldAngle_);
+    if (body_->IsAwake()) body_->SetAwake(false);
 }
 
 void Rigidbody2D::SetMass(float kg) {
@@ -112,7 +150,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
     gravityScale_ = scale;
     if (body_) {
         body_->SetGravityScale(scale);
-        body_->SetAwake(true);
+        if (!held_) body_->SetAwake(true);
     }
 }
 
@@ -129,6 +167,7 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 }
 
 Vec2 Rigidbody2D::Velocity() const {
+    if (held_) return {};
     if (!body_) return velocity_;
     b2Vec2 v = body_->GetLinearVelocity();
     return {v.x, v.y};
@@ -140,16 +179,27 @@ void Rigidbody2D::SetVelocity(Vec2 v) {
         return;
     }
     velocity_ = v;
+    if (held_) {
+        heldVelocity_ = v;
+        return;
+    }
     if (body_ && body_->GetType() != b2_staticBody) body_->SetLinearVelocity({v.x, v.y});
 }
 
-float Rigidbody2D::AngularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_; }
+float Rigidbody2D::AngularVelocity() const {
+    if (held_) return 0;
+    return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_;
+}
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (!std::isfinite(degreesPerSecond)) return;
     // Box2D would still turn a body of fixed rotation given a spin.
     if (FreezeRotation()) degreesPerSecond = 0;
     angularVelocity_ = degreesPerSecond;
+    if (held_) {
+        heldSpin_ = degreesPerSecond;
+        return;
+    }
     if (body_ && body_->GetType() != b2_staticBody) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
 
@@ -181,7 +231,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
         Log::Error("Rigidbody2D: force must be finite; ignored");
         return;
     }
-    if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    if (!body_ || body_->GetType() != b2_dynamicBody || held_) return;
     if (mode == ForceMode2D::Impulse)
         body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
     else
@@ -189,7 +239,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    if (!std::isfinite(torque) || !body_ || body_->GetType() != b2_dynamicBody || FreezeRotation()) return;
+    if (!std::isfinite(torque) || !body_ || body_->GetType() != b2_dynamicBody || FreezeRotation() || held_) return;
     if (mode == ForceMode2D::Impulse)
         body_->ApplyAngularImpulse(torque, true);
     else
@@ -233,7 +283,7 @@ Vec2 Rigidbody2D::WorldCenterOfMass() const {
 
 bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
 void Rigidbody2D::WakeUp() {
-    if (body_) body_->SetAwake(true);
+    if (body_ && !held_) body_->SetAwake(true);
 }
 void Rigidbody2D::Sleep() {
     if (body_) body_->SetAwake(false);

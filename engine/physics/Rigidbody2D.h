@@ -107,6 +107,17 @@ public:
     bool MoveByVelocity() const { return moveByVelocity_; }
     void SetMoveByVelocity(bool on) { moveByVelocity_ = on; }
 
+    // Holding stops the body where it stands without changing its type or ending its contacts:
+    // nothing moves it (a force, gravity, a push from another body), it keeps its shapes in
+    // play, and Release gives back the velocity and spin it had, so it goes on exactly as if no
+    // time had passed. While held, Velocity() is zero (it does not move) and setting a velocity
+    // or spin sets the one it gets back. Moving its node still places it. Each is safe twice.
+    void Hold();
+    void Release();
+    bool IsHeld() const { return held_; }
+    // The velocity a held body gets back (its velocity when not held).
+    Vec2 HeldVelocity() const { return held_ ? heldVelocity_ : Velocity(); }
+
     RigidbodySleepMode2D SleepMode() const { return sleepMode_; }
     bool IsAwake() const;
     void WakeUp();
@@ -131,6 +142,9 @@ private:
     void ApplyMass();
     void ApplyConstraints();
     void ApplyAll();
+    // Box2D leaves a sleeping body out of the step and keeps its contacts as they were; one that
+    // was woken (by a body that touched it) is put back where it was held.
+    void PinHeld();
 
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     float mass_ = 1.0f;
@@ -148,6 +162,12 @@ private:
     RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
     bool hasCenterOfMass_ = false;
     Vec2 centerOfMass_{};
+    bool held_ = false;
+    Vec2 heldVelocity_{};
+    float heldSpin_ = 0;  // degrees per second
+    Vec2 heldPosition_{};
+    float heldAngle_ = 0;  // radians
+    bool heldAwake_ = true;
 
     // Run-time state, owned by the world.
     PhysicsWorld* world_ = nullptr;

@@ -6,9 +6,7 @@ void BodyFreeze::Stop(Engine::Rigidbody2D* body) {
     if (_stopped || !body) return;
     _stopped = true;
     _type = body->BodyType();
-    _velocity = body->Velocity();
-    _spin = body->AngularVelocity();
-    body->SetBodyType(Engine::RigidbodyType2D::Static);
+    body->Hold();
 }
 
 void BodyFreeze::Recover(Engine::Rigidbody2D* body) {
@@ -16,10 +14,7 @@ void BodyFreeze::Recover(Engine::Rigidbody2D* body) {
     _stopped = false;
     if (!body) return;
     body->SetBodyType(_type);
-    if (_type == Engine::RigidbodyType2D::Static) return;
-    body->SetVelocity(_velocity);
-    body->SetAngularVelocity(_spin);
-    body->WakeUp();
+    body->Release();
 }
 
 }  // namespace Torvane::Game

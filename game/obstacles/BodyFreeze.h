@@ -1,7 +1,10 @@
 #pragma once
-// Holds a physics body still while the level is paused and gives it back its motion afterwards:
-// the body becomes static (nothing can push it or be hurt by it) and keeps the type, velocity
-// and spin it had. Stop and Recover are each safe to call twice, and on a body that is gone.
+// Holds a physics body still while the level is paused and gives it back its motion afterwards.
+// The body keeps its type and its contacts (Rigidbody2D::Hold): nothing can push it or be hurt
+// by it, and on resume it goes on exactly as it was, with no contact ended and begun again (a
+// fresh contact with a moving body reads as a new hit). A type given while paused (a finger
+// letting go) is applied on Recover. Stop and Recover are each safe to call twice, and on a body
+// that is gone.
 #include "engine/core/Math.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -20,8 +23,6 @@ public:
 private:
     bool _stopped = false;
     Engine::RigidbodyType2D _type = Engine::RigidbodyType2D::Dynamic;
-    Engine::Vec2 _velocity{};
-    float _spin = 0;
 };
 
 }  // namespace Torvane::Game

@@ -158,21 +158,21 @@ struct PausedReplay {
     std::vector<double> opens;  // when the menu opens, on the replay's clock
 };
 
-// The menu opens at 40 % and 60 % of the trick (of the time the level took to win when played
-// straight, or of the replay's last event when that comes first), `later` seconds after.
-PausedReplay WithTwoPauses(const Json& solution, double wonAfter, double later) {
+// The menu opens once at each of `moments` (seconds of the solution's own clock, each moved on
+// past any gesture it falls in) and closes half a second later; every event after an open is put
+// off by the time the level stands still.
+PausedReplay WithPauses(const Json& solution, std::vector<double> moments) {
     PausedReplay out{solution, {}};
     Json events = SplitHolds(solution["events"]);
-    double last = 0;
-    for (const Json& e : events) last = std::max(last, e.value("t", 0.0));
-    last = std::min(last, wonAfter);
-    const double at[] = {FreeMoment(events, 0.4 * last + later), FreeMoment(events, 0.6 * last + later)};
+    for (double& m : moments) m = FreeMoment(events, m);
+    std::sort(moments.begin(), moments.end());
     for (Json& e : events) {
         const double t = e["t"].get<double>();
-        e["t"] = t + (t >= at[0] ? kPausedSeconds : 0) + (t >= at[1] ? kPausedSeconds : 0);
+        e["t"] = t + static_cast<double>(std::count_if(moments.begin(), moments.end(), [t](double m) { return t >= m; })) *
+                         kPausedSeconds;
     }
-    for (int i = 0; i < 2; ++i) {
-        const double open = at[i] + i * kPausedSeconds;
+    for (size_t i = 0; i < moments.size(); ++i) {
+        const double open = moments[i] + static_cast<double>(i) * kPausedSeconds;
         out.opens.push_back(open);
         for (double t : {open, open + kMenuOpenSeconds}) {
             events.push_back({{"t", t}, {"key", "Escape"}, {"action", "down"}});
@@ -180,8 +180,18 @@ PausedReplay WithTwoPauses(const Json& solution, double wonAfter, double later) 
         }
     }
     out.doc["events"] = events;
-    if (solution.contains("end")) out.doc["end"] = solution["end"].get<double>() + 2 * kPausedSeconds;
+    if (solution.contains("end"))
+        out.doc["end"] = solution["end"].get<double>() + static_cast<double>(moments.size()) * kPausedSeconds;
     return out;
+}
+
+// The menu opens at 40 % and 60 % of the trick (of the time the level took to win when played
+// straight, or of the replay's last event when that comes first), `later` seconds after.
+PausedReplay WithTwoPauses(const Json& solution, double wonAfter, double later) {
+    double last = 0;
+    for (const Json& e : SplitHolds(solution["events"])) last = std::max(last, e.value("t", 0.0));
+    last = std::min(last, wonAfter);
+    return WithPauses(solution, {0.4 * last + later, 0.6 * last + later});
 }
 
 // The frames of the bridge calls of one name (and, for reports, one event id).

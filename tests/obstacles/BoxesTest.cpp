@@ -164,7 +164,8 @@ TEST_F(BoxesTest, LooseStoneHoldsStillUnderThePauseAndTakesItsTypeOnResume) {
     body->SetVelocity({0, 0});
     Root()->StopAllState();
     stone->SetBodyType(RigidbodyType2D::Dynamic);
-    EXPECT_EQ(body->BodyType(), RigidbodyType2D::Static) << "paused: still frozen";
+    EXPECT_EQ(body->BodyType(), RigidbodyType2D::Kinematic) << "paused: still held as it was";
+    EXPECT_TRUE(body->IsHeld());
     const float heldAt = stone->GetNode()->Position().y;
     StepSeconds(0.3);
     EXPECT_NEAR(stone->GetNode()->Position().y, heldAt, 1e-4);
@@ -265,6 +266,47 @@ TEST_F(BoxesTest, RollingBoulderKeepsItsSpeedAcrossAPause) {
     EXPECT_NEAR(body->Velocity().x, vx, 0.1f);
     StepSeconds(0.1);
     EXPECT_GT(body->Velocity().x, vx - 0.2f) << "rolling on, not stalled";
+}
+
+// A loose boulder set rolling along the floor, paused mid-roll for half a second, rolls on as if
+// the pause had never been: it keeps its contact with the floor throughout (a contact ended and
+// begun again would slow it, and would touch whatever lies beside it anew) and ends where a
+// boulder never paused does.
+TEST_F(BoxesTest, LooseBoulderRollsOnAcrossAPauseAsIfNoneHadBeen) {
+    float ends[2] = {};
+    for (bool pause : {false, true}) {
+        SCOPED_TRACE(pause);
+        Game::RoundStone* stone = Stone({-4, -2.4f}, [](Game::RoundStone* s) { s->_rigidType = Game::RigidType::Static; });
+        Step();
+        Engine::Rigidbody2D* body = stone->_rigidbody2D.Get();
+        ASSERT_TRUE(body);
+        int bumps = 0;
+        Game::StoneCell* cell = stone->_stone.Get();
+        auto forward = cell->callback;
+        cell->SetOnStoneBumpListener([&bumps, forward](Engine::Component* other, bool isEnter) {
+            ++bumps;
+            if (forward) forward(other, isEnter);
+        });
+        StepSeconds(0.3);  // settled on the floor
+        body->SetVelocity({1.5f, 0});
+        StepSeconds(0.4);
+        const int rolling = bumps;
+        if (pause) {
+            Root()->StopAllState();
+            const float x = cell->GetNode()->Position().x;
+            EXPECT_EQ(body->BodyType(), RigidbodyType2D::Dynamic) << "held, not made static";
+            StepSeconds(0.5);
+            EXPECT_EQ(cell->GetNode()->Position().x, x);
+            Root()->RecoverAllState();
+        }
+        StepSeconds(0.8);
+        EXPECT_EQ(bumps, rolling) << "no contact ended or began again";
+        ends[pause ? 1 : 0] = cell->GetNode()->Position().x;
+        stone->GetNode()->Destroy();
+        Step();
+    }
+    EXPECT_GT(ends[0], -3.2f) << "it rolled";
+    EXPECT_NEAR(ends[1], ends[0], 0.01f);
 }
 
 TEST_F(BoxesTest, CanIsEatenOnceAndReturnsOnlyForACatInItsNormalForm) {

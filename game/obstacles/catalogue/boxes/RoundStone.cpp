@@ -61,7 +61,7 @@ void RoundStone::OnWarnAreaBumpListener(Engine::Node* other, bool isEnter) {
 }
 
 void RoundStone::OnStoneBumpListener(Engine::Component* other, bool isEnter) {
-    // Freezing the body for a pause ends its contacts: those endings are no events of play.
+    // A stone held still under the pause meets nothing in play.
     if (_stopped || !other) return;
     ObsBase* obs = ObsOn(other);
     StoneCell* stone = _stone.Get();
@@ -151,7 +151,10 @@ void RoundStone::OnObsStopState() {
     lastVelocity = body->Velocity();
     lastSpin = body->AngularVelocity();
     _lastBodyType = body->BodyType();
-    body->SetBodyType(RigidbodyType2D::Static);
+    // Held, not made static: a change of type would end the stone's contacts, and the resume
+    // would begin them again, the stone slowed by a rebuilt contact with the ground and a cat or
+    // dog beside it touched anew by a moving stone.
+    body->Hold();
 }
 
 void RoundStone::OnObsRecoverState() {
@@ -161,10 +164,7 @@ void RoundStone::OnObsRecoverState() {
     if (!body) return;
     body->SetBodyType(_lastBodyType);
     // Both kinds keep the motion they had: a pause must not stall a rolling boulder.
-    if (_lastBodyType != RigidbodyType2D::Static) {
-        body->SetVelocity(lastVelocity);
-        body->SetAngularVelocity(lastSpin);
-    }
+    body->Release();
     if (_rigidType == RigidType::Dynamic && isRun && GetNode()->ActiveInHierarchy()) StartRun();
 }
 
