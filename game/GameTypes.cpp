@@ -12,6 +12,7 @@
 #include "game/levels/BrainLv22.h"
 #include "game/levels/BrainLv24.h"
 #include "game/levels/BrainLv26.h"
+#include "game/levels/BrainLv29.h"
 #include "game/levels/BrainLv30.h"
 #include "game/levels/BrainLv34.h"
 #include "game/levels/BrainLv37.h"
@@ -268,6 +269,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<BrainLv21>("BrainLv21");
     registry.Register<BrainLv24>("BrainLv24");
     registry.Register<BrainLv26>("BrainLv26");
+    registry.Register<BrainLv29>("BrainLv29");
     registry.Register<BrainLv45>("BrainLv45");
     registry.Register<BrainLv46>("BrainLv46");
     registry.Register<Cloud>("Cloud");

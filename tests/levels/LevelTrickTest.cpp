@@ -150,6 +150,21 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
          R"([{"t": 0.4, "action": "swipe", "from": [-1.0, -2.6], "to": [0.6, -2.2], "duration": 0.05},
              {"t": 2.0, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitWon},
+        // A finger lifted from the cloud before the long press's 0.8 s brings no rain: the pot
+        // stays bare, and the cat that takes the ledge past it stays red at the blue door.
+        {"a hold on the cloud shorter than a long press brings no rain", "029",
+         R"([{"t": 0.5, "action": "longpress", "at": [-3.4, 2.6], "duration": 0.7},
+             {"t": 4.5, "key": "RightArrow", "action": "down"}, {"t": 4.8, "key": "Space", "action": "press", "duration": 0.25}])",
+         LevelRun::kExitUnfinished},
+        // The berries hang over the ledge: a cat jumping at them from the ground below hits the
+        // ledge and stays red.
+        {"the berries cannot be reached from under the ledge", "029",
+         R"([{"t": 0.5, "action": "longpress", "at": [-3.4, 2.6], "duration": 1.2},
+             {"t": 4.5, "key": "RightArrow", "action": "down"}, {"t": 6.05, "key": "RightArrow", "action": "up"},
+             {"t": 6.4, "key": "Space", "action": "press", "duration": 0.3},
+             {"t": 7.4, "key": "Space", "action": "press", "duration": 0.3},
+             {"t": 8.2, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitUnfinished},
     };
     int i = 0;
     for (const auto& c : cases) {

@@ -7,7 +7,9 @@
 #include "engine/core/Node.h"
 #include "game/levels/BrainLv21.h"
 #include "game/levels/BrainLv24.h"
+#include "game/levels/BrainLv29.h"
 #include "game/levels/BrainLv46.h"
+#include "game/obstacles/catalogue/nature/Cloud.h"
 #include "game/obstacles/catalogue/nature/Flowerpot.h"
 #include "tests/gestures/GestureFixture.h"
 
@@ -75,6 +77,61 @@ TEST_F(NatureScriptTest, SunPinchedPastOnePointSixBloomsThePotOnceAndWaitsOutThe
     pot->ShowFlower(Game::FlowerpotType::Blue);
     StepSeconds(3.5);
     EXPECT_EQ(pot->GetFlowerpotType(), Game::FlowerpotType::Blue) << "a second pinch started nothing";
+}
+
+// A cloud without art: the drop it copies hidden below it.
+const char* kCloud = R"({"name": "Cloud", "transform": {"position": [0, 3]}, "components": [{"type": "Cloud",
+    "_raindrop": {"ref": "Cloud/Drop"}}],
+  "children": [{"name": "Drop", "active": false, "components": [{"type": "SpriteRenderer"}]}]})";
+
+// Held long enough, the cloud rains at once; the pot shows its blue flower 1.5 s later and its
+// fruit 1.5 s after that, both waiting out a pause; a second hold brings neither rain nor more.
+TEST_F(NatureScriptTest, CloudHeldRainsOnceThenThePotBloomsBlueAndFruitsAndWaitsOutThePause) {
+    std::string children = kCloud;
+    children += ", ";
+    children += kPot;
+    auto* brain = Show<Game::BrainLv29>(
+        "BrainLv29", R"("_cloud": {"ref": "Cloud", "type": "Cloud"}, "_flowerpot": {"ref": "Pot", "type": "Flowerpot"})",
+        children);
+    ASSERT_NE(brain, nullptr);
+    auto* cloud = Level("Cloud")->GetComponent<Game::Cloud>();
+    auto* pot = Level("Pot")->GetComponent<Game::Flowerpot>();
+    Engine::Node* fruit = Level("Pot/Fruit");
+    brain->OnCloudHeld();
+    EXPECT_EQ(cloud->FallingDrops(), static_cast<size_t>(Game::Cloud::kDropCount));
+    StepSeconds(1.4);
+    EXPECT_EQ(pot->GetFlowerpotType(), Game::FlowerpotType::None);
+    Root()->StopAllState();
+    StepSeconds(2);
+    EXPECT_EQ(pot->GetFlowerpotType(), Game::FlowerpotType::None) << "the wait holds behind the menu";
+    Root()->RecoverAllState();
+    StepSeconds(0.2);
+    EXPECT_EQ(pot->GetFlowerpotType(), Game::FlowerpotType::Blue);
+    EXPECT_FALSE(fruit->ActiveSelf());
+    const size_t falling = cloud->FallingDrops();
+    brain->OnCloudHeld();
+    EXPECT_LE(cloud->FallingDrops(), falling) << "one shower only";
+    StepSeconds(1.5);
+    EXPECT_TRUE(fruit->ActiveSelf());
+    pot->ShowFlower(Game::FlowerpotType::Red);
+    StepSeconds(3.5);
+    EXPECT_EQ(pot->GetFlowerpotType(), Game::FlowerpotType::Red) << "the second hold started nothing";
+}
+
+// A level without its pot still rains, and one without its cloud takes no hold: neither breaks.
+TEST_F(NatureScriptTest, CloudLevelMissingItsPotOrCloudRunsOn) {
+    auto* potless = Show<Game::BrainLv29>("BrainLv29", R"("_cloud": {"ref": "Cloud", "type": "Cloud"})", kCloud);
+    ASSERT_NE(potless, nullptr);
+    potless->OnCloudHeld();
+    EXPECT_GT(Level("Cloud")->GetComponent<Game::Cloud>()->FallingDrops(), 0u);
+    StepSeconds(3.5);
+    EXPECT_TRUE(potless->_isDone);
+
+    auto* cloudless = Show<Game::BrainLv29>("BrainLv29", R"("_flowerpot": {"ref": "Pot", "type": "Flowerpot"})", kPot);
+    ASSERT_NE(cloudless, nullptr);
+    cloudless->OnCloudHeld();
+    StepSeconds(1.6);
+    EXPECT_EQ(Level("Pot")->GetComponent<Game::Flowerpot>()->GetFlowerpotType(), Game::FlowerpotType::Blue);
 }
 
 // Three seconds of play in the fire make the can a drilling can; taking it out starts the count
