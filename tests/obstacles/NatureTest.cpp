@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -285,6 +286,25 @@ TEST_F(RainTest, TwoShowersMakeAHundredAndSixtyDropsThatAreFreedOnceLanded) {
     EXPECT_TRUE(Drops().empty());
     EXPECT_EQ(cloud->GetNode()->ChildCount(), before);
     EXPECT_EQ(cloud->FallingDrops(), 0u);
+}
+
+// A drop shows only once its fall has begun: none hangs in the air below the cloud while it waits
+// its turn (at most the one frame in which its fall starts finds it at the top).
+TEST_F(RainTest, ADropWaitsHiddenAndShowsAsItFalls) {
+    cloud->ShowRaindrop(-2);
+    const float top = LocalXY(cloud->_raindrop.Get()).y;
+    std::map<const Node*, int> shownAtTop;
+    size_t shown = 0;
+    for (int f = 0; f < 4 * 120; ++f) {
+        Step();
+        for (Node* d : Drops())
+            if (d->ActiveSelf()) {
+                ++shown;
+                if (LocalXY(d).y > top - 1e-3f) ++shownAtTop[d];
+            }
+    }
+    EXPECT_GT(shown, 0u);
+    for (const auto& [drop, frames] : shownAtTop) EXPECT_LE(frames, 1) << "a drop showed while it waited";
 }
 
 TEST_F(RainTest, ACloudWithoutItsDropLogsAndRainsNothing) {

@@ -29,10 +29,17 @@ void Cloud::ShowRaindrop(float dstY) {
         Engine::Node* drop = Engine::Instantiate(*model, GetNode());
         if (!drop) continue;
         drop->SetLocalPosition({Engine::Random::Range(at.x - h, at.x + h), at.y, at.z});
-        drop->SetActive(true);
         const float delay = Engine::Random::Range(0.0f, kMaxDelay);
         Engine::Ref<Engine::Node> ref(drop);
-        auto rain = Engine::Sequence::Create(drop).Insert(delay, Engine::Tween::LocalMoveY(drop, endY, kFallSeconds));
+        // A drop shows only as it starts to fall: waiting, it would hang in the air below the
+        // cloud's rounded ends for up to three seconds.
+        drop->SetActive(false);
+        auto show = [ref] {
+            if (Engine::Node* d = ref.Get()) d->SetActive(true);
+        };
+        auto rain = Engine::Sequence::Create(drop)
+                        .InsertCallback(delay, show)
+                        .Insert(delay, Engine::Tween::LocalMoveY(drop, endY, kFallSeconds));
         if (auto* sprite = drop->GetComponent<Engine::SpriteRenderer>())
             rain.Insert(delay + kFadeDelay, Engine::TweenAlpha(sprite, 0, kFadeSeconds));
         // Landed and faded: the drop goes, so showers called again and again never pile up.

@@ -1,7 +1,8 @@
 #pragma once
 // A rain cloud. ShowRaindrop copies its template raindrop 80 times across the cloud's width; each
-// drop waits a moment (0 to 3 s), falls to a world height in 0.8 s, fading out over its last
-// 0.5 s, and is freed once it has landed, so rain called again and again never piles up drops.
+// drop waits a moment (0 to 3 s) hidden, then shows and falls to a world height in 0.8 s, fading
+// out over its last 0.5 s, and is freed once it has landed, so rain called again and again never
+// piles up drops.
 // The rain stops with the level and goes on where it was.
 #include <string>
 #include <vector>
