@@ -28,10 +28,10 @@ TITLE = {
 HINT = {
     "en": "The road is missing a stone. Slide the slab along its ledge until it hangs over the gap, then let go: it drops into place.",
     "ar": "ينقص الطريقَ حجرٌ. اسحب البلاطة على طول رفّها حتى تصير فوق الفجوة، ثم اتركها: ستسقط في مكانها.",
-    "de": "Der Straße fehlt ein Stein. Schieb die Platte auf ihrem Sims, bis sie über der Lücke hängt, und lass los: Sie fällt genau an ihren Platz.",
+    "de": "Der Straße fehlt ein Stein. Schieb die Platte den Sims entlang, bis sie über der Lücke hängt, und lass los: Sie fällt genau an ihren Platz.",
     "es": "Al camino le falta una piedra. Desliza la losa por su repisa hasta que quede sobre el hueco y suéltala: caerá en su sitio.",
     "fr": "Il manque une pierre à la route. Fais glisser la dalle le long de sa corniche jusqu'au-dessus du trou, puis lâche-la : elle tombe à sa place.",
-    "id": "Jalannya kurang satu batu. Geser lempengan itu di sepanjang tepiannya sampai berada di atas celah, lalu lepaskan: ia jatuh tepat ke tempatnya.",
+    "id": "Jalannya kurang satu batu. Geser lempengan batu itu di sepanjang raknya sampai berada di atas celah, lalu lepaskan: lempengan itu jatuh tepat ke tempatnya.",
     "it": "Alla strada manca una pietra. Fai scorrere la lastra lungo la sua sporgenza finché non è sopra il buco, poi lasciala: cadrà al suo posto.",
     "ja": "道の石がひとつ足りない。石板を棚の上ですべらせて、すき間の真上まで来たら指をはなそう。ぴったりはまるよ。",
     "ko": "길에 돌 하나가 빠졌어요. 석판을 선반을 따라 밀어서 틈 바로 위에 오면 손을 떼세요. 제자리에 쏙 떨어져요.",
@@ -80,7 +80,7 @@ def build():
             "_dstPos": [PIT_X - SLAB_X, SLOT_Y - SLAB_Y]},
         "SpriteRenderer": {"sprite": "Art/Roads/RoadPieceLong.shape"},
         "Zone:SpriteRenderer": {"sprite": "Art/Roads/RoadDropZone.shape"}})
-    return level_root(RES, [{"type": "RescueGame"}], frame(ground=None) + [
+    return level_root(RES, [{"type": "RescueGame"}], frame(ground=None, edges=True) + [
         # The roads either side of the pit reach past every window's edges and bottom.
         instance(OBS + "GroundFrame.prefab", "RoadLeft", PIT_LEFT - 15, GROUND_TOP),
         instance(OBS + "GroundFrame.prefab", "RoadRight", PIT_RIGHT + 15, GROUND_TOP),
