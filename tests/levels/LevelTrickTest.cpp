@@ -130,6 +130,11 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
          R"([{"t": 0.5, "action": "drag", "from": [-6.2, 1.6], "to": [-3.3, 1.6], "duration": 1.0},
              {"t": 2.0, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitWon},
+        // The thin slab is taken by a finger a little above it, where a fingertip lands.
+        {"a finger just above the slab takes it", "042",
+         R"([{"t": 0.5, "action": "drag", "from": [-6.2, 2.2], "to": [-1.2, 2.2], "duration": 1.0},
+             {"t": 2.0, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitWon},
         // Left up on the far ledge, the slab is still the finger's: slid back over the gap, it drops.
         {"a slab left on the far ledge is slid back over the gap and drops", "042",
          R"([{"t": 0.5, "action": "drag", "from": [-6.2, 1.6], "to": [2.0, 1.6], "duration": 1.2},

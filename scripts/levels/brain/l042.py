@@ -2,7 +2,7 @@
 fills it lies high up on a ledge. A finger slides the slab along the ledges (sideways only, out of
 every jump's reach); let go while its middle hangs over the gap and it drops into its slot, flush
 with the road, and the cat walks across. Let go anywhere else and it stays up on the ledges."""
-from levellib import GROUND_TOP, LEFT_BANK_TOP, OBS, cat, deco, frame, instance, level_root, path
+from levellib import GROUND_TOP, LEFT_BANK_TOP, OBS, cat, deco, frame, instance, level_root, node, path
 from levellib import pass_door, polygon, rrect
 
 RES = "042"
@@ -55,6 +55,8 @@ SLOT_Y = GROUND_TOP - SLAB_H / 2   # in its slot, the slab's top is the road's
 ZONE_BOTTOM, ZONE_TOP = GROUND_TOP - 0.6, LEDGE_TOP + 0.8
 ZONE_Y = (ZONE_BOTTOM + ZONE_TOP) / 2
 SLIDE_LEFT, SLIDE_RIGHT = -0.8, 9.2  # how far the slab slides either way, from where it lies
+GRIP_H = 1.3                         # where a finger takes the slab: its height and more
+TOUCH_LAYER = 10                     # the layer of touch boxes, which collides with nothing
 
 DECO = {
     # A board on a post: a slab on a ledge, an arrow along it and down into a gap.
@@ -79,7 +81,11 @@ def build():
             "rbOffSet": [PIT_X - SLAB_X, ZONE_Y - SLAB_Y], "rbSize": [SLAB_W, ZONE_TOP - ZONE_BOTTOM],
             "_dstPos": [PIT_X - SLAB_X, SLOT_Y - SLAB_Y]},
         "SpriteRenderer": {"sprite": "Art/Roads/RoadPieceLong.shape"},
-        "Zone:SpriteRenderer": {"sprite": "Art/Roads/RoadDropZone.shape"}})
+        "Zone:SpriteRenderer": {"sprite": "Art/Roads/RoadDropZone.shape"}},
+        # A slab is thin for a fingertip: its grip reaches a little above and below it. On the
+        # touch layer it meets nothing, like the touch box over the slab's art.
+        children=[node("Grip", 0, 0, [{"type": "BoxCollider2D", "size": [SLAB_W, GRIP_H], "isTrigger": True}],
+                       layer=TOUCH_LAYER)])
     return level_root(RES, [{"type": "RescueGame"}], frame(ground=None, edges=True) + [
         # The roads either side of the pit reach past every window's edges and bottom.
         instance(OBS + "GroundFrame.prefab", "RoadLeft", PIT_LEFT - 15, GROUND_TOP),
