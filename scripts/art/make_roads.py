@@ -8,7 +8,8 @@ ropes. Run from the repository root:
 Art goes to content/Art/Roads/, templates to content/Assets/Prefabs/obstacles/:
 
 - WayPlatform: a 3-long stone road piece with grip studs (it says "move me") and its target
-  zone, a dashed outline of where it belongs, left in place when the piece is moved;
+  zone, a dashed outline of where it belongs, left in place when the piece is moved; it thuds
+  as it settles there (Audio/slab.sfx.json);
   VariableWayPlatform: the same piece, any length (`_size`), with a long slab's art of its own
   and the drop zone of a slab slid along a ledge: a chute from the ledge down to its slot.
 - FadePlatform: a glassy plank in each switch colour (red, yellow, blue, green), drawn from its
@@ -116,10 +117,11 @@ def make_way_platforms():
     for name, extra in (("WayPlatform", {}),
                         ("VariableWayPlatform", {"_spriteRenderer": ref("", "SpriteRenderer"), "_size": [w, h]})):
         settings = {"type": name, "_warnArea": ref("Zone", "WarnArea"), "_isFixPosition": True,
-                    "rbOffSet": [3, 0], "rbSize": [w + 0.5, h + 0.5], "_dstPos": [3, 0]}
+                    "rbOffSet": [3, 0], "rbSize": [w + 0.5, h + 0.5], "_dstPos": [3, 0],
+                    "_audioSource": ref("", "AudioSource"), "bc_snap": "Audio/slab.sfx.json"}
         settings.update(extra)
-        put_prefab(name, node(name, comps=[settings, sprite(key("RoadPiece.shape"), ORDER_OBJECT), box((w, h))],
-                              children=[zone]))
+        put_prefab(name, node(name, comps=[settings, sprite(key("RoadPiece.shape"), ORDER_OBJECT), box((w, h)),
+                                           {"type": "AudioSource"}], children=[zone]))
 
 
 COLOURS = [("Red", "#E8573F", "#C0402D"), ("Yellow", "#F4C542", "#D9A523"),

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
+#include "audio/AudioManager.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -36,6 +41,14 @@ protected:
         return n->GetComponent<Game::WayPlatform>();
     }
     static bool IsGhost(Game::WayPlatform* w) { return w->GetNode()->GetComponent<Collider2D>()->IsTrigger(); }
+    // Sounds play on the silent device, under the audio manager's sound switch.
+    void HearSounds(const char* clip) {
+        Engine::AudioService::Install(*engine, true);
+        const std::string key = std::string("Audio/") + clip + ".sfx.json";
+        std::ifstream in(std::string(TORVANE_SOURCE_CONTENT) + "/" + key);
+        content.Write(key, std::string(std::istreambuf_iterator<char>(in), {}));
+        Make("Audio", {0, 0})->AddComponent<Manager::AudioManager>();
+    }
 };
 
 TEST_F(MovedPlatformsTest, RoadPieceDraggedIntoItsZoneSnapsAndIsAGhostWhileHeld) {
@@ -84,8 +97,10 @@ TEST_F(MovedPlatformsTest, RoadPieceLetGoWhileTheLevelIsPausedGlidesOnlyAfterThe
     EXPECT_NEAR(n->Position().x, 1.5f, 1e-3);
 }
 
-// Only a release strictly inside the zone snaps: on its edge, or beyond it, the piece stays.
+// Only a release strictly inside the zone snaps: on its edge, or beyond it, the piece stays. A
+// piece that glides into place is heard settling there; one that stays is silent.
 TEST_F(MovedPlatformsTest, RoadPieceSnapsOnlyStrictlyInsideItsZone) {
+    HearSounds("slab");
     struct Case {
         const char* what;
         Vec2 release;  // relative to the zone's centre
@@ -104,9 +119,12 @@ TEST_F(MovedPlatformsTest, RoadPieceSnapsOnlyStrictlyInsideItsZone) {
             n->SetLocalPosition(at);
             road->OnPointerClickChange(true);
             road->OnPointerClickChange(false);
-            StepSeconds(0.4);
+            StepSeconds(0.2);
+            EXPECT_FALSE(road->_audioSource->IsPlaying()) << "heard before it has settled";
+            StepSeconds(0.2);
             EXPECT_NEAR(n->Position().x, c.snaps ? 1.5f : at.x, 1e-4);
             EXPECT_NEAR(n->Position().y, c.snaps ? 0 : at.y, 1e-4);
+            EXPECT_EQ(road->_audioSource->IsPlaying(), c.snaps);
             n->Destroy();
             Step();
         }

@@ -82,7 +82,10 @@ void WayPlatform::OnPointerClickChange(bool isDown) {
     if (!_isFixPosition || _isDrag) return;
     const Engine::Vec3 at = GetNode()->LocalPosition();
     if (!IsInsideZone(at.xy())) return;
-    _snap = Engine::Tween::LocalMove(GetNode(), {_recordLocalDst, at.z}, kSnapSeconds);
+    Engine::Ref<WayPlatform> self(this);
+    _snap = Engine::Tween::LocalMove(GetNode(), {_recordLocalDst, at.z}, kSnapSeconds).OnComplete([self] {
+        if (WayPlatform* me = self.Get()) PlayClip(me->_audioSource.Get(), me->bc_snap);
+    });
     // The finger may lift while the menu is open over the level: the glide waits for the resume.
     if (!isGameStart) _snap.Pause();
 }

@@ -2,12 +2,15 @@
 // A road piece the player drags with a finger. While the finger holds it, it is a ghost every
 // body passes through; with `_isFixPosition` it has a target zone, drawn where the piece belongs,
 // and a piece let go strictly inside the zone glides to its snap position in 0.3 s. The piece
-// stays draggable afterwards.
+// stays draggable afterwards; with `bc_snap` it is heard settling there.
 //
 // Units: world units. `rbOffSet` (zone centre), `_dstPos` (snap position) and the drag box's
 // corners are offsets from the piece along its local axes, taken where the piece starts.
 #include <memory>
 
+#include <string>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
@@ -38,6 +41,8 @@ public:
     bool _isFixPosition = false;
     Engine::Vec2 rbOffSet{}, rbSize{};
     Engine::Vec2 _dstPos{};
+    Engine::Ref<Engine::AudioSource> _audioSource;
+    std::string bc_snap;  // optional: the piece settling into place at the end of its glide
 
     // --- Runtime ---
     Engine::Vec2 _recordLocalEnd{}, _recordLocalDst{};  // zone centre, snap position: parent's space
@@ -68,6 +73,8 @@ public:
         r.Field("rbOffSet", &WayPlatform::rbOffSet);
         r.Field("rbSize", &WayPlatform::rbSize);
         r.Field("_dstPos", &WayPlatform::_dstPos);
+        r.Field("_audioSource", &WayPlatform::_audioSource);
+        r.Field("bc_snap", &WayPlatform::bc_snap);
     }
 
 protected:
