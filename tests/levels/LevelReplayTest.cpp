@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -265,6 +268,70 @@ std::string CaseName(const ::testing::TestParamInfo<ShippedLevel>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest, ::testing::ValuesIn(ShippedLevels()), CaseName);
+
+// --- The solution with the menu opened at any moment of a trick that plays out over time ---
+
+// One run of a level's solution with the menu opened at `moments` (seconds of the solution's own
+// clock). A level whose trick runs on by itself for a while (a boulder rolling, a platform
+// travelling) lists a sweep of such runs: whenever the player pauses, the outcome stays the same.
+struct PauseSweep {
+    std::string resName;  // a Brain level
+    std::vector<double> moments;
+};
+
+void PrintTo(const PauseSweep& p, std::ostream* os) {
+    *os << "brain:@" << p.resName << " paused at";
+    for (double m : p.moments) *os << " " << m << " s";
+}
+
+// How often the menu opened in a run: the banner gives way to it each time, between the level's
+// start report and its result.
+size_t MenuOpens(const std::string& bridgeLog) {
+    const auto started = BridgeCallFrames(bridgeLog, "kestoEvent", "progre_start");
+    auto ended = BridgeCallFrames(bridgeLog, "kestoEvent", "progre_completed");
+    const auto failed = BridgeCallFrames(bridgeLog, "kestoEvent", "progre_failed");
+    ended.insert(ended.end(), failed.begin(), failed.end());
+    if (started.empty()) return 0;
+    const int64_t from = started.front();
+    const int64_t to = ended.empty() ? INT64_MAX : *std::min_element(ended.begin(), ended.end());
+    const auto closes = BridgeCallFrames(bridgeLog, "closeBanner");
+    return static_cast<size_t>(std::count_if(closes.begin(), closes.end(), [&](int64_t f) { return f > from && f < to; }));
+}
+
+class PauseSweepTest : public ::testing::TestWithParam<PauseSweep> {};
+
+TEST_P(PauseSweepTest, SolutionWinsWhereverTheMenuOpens) {
+    const PauseSweep& sweep = GetParam();
+    const ShippedLevel level{"brain", 1, 0, sweep.resName};
+    std::ifstream in(SolutionFile(level));
+    const Json solution = Json::parse(in, nullptr, false);
+    ASSERT_FALSE(solution.is_discarded()) << SolutionFile(level) << " cannot be read";
+    const PausedReplay paused = WithPauses(solution, sweep.moments);
+    Torvane::Test::ScratchDir dir;
+    const std::string file = dir.Write("paused.json", paused.doc.dump(2)).string();
+    Torvane::Test::GameHarness::Settings s;
+    s.bridgeLog = true;
+    Torvane::Test::GameHarness h(s);
+    EXPECT_EQ(h.RunReplay(level.chapterId, level.resName, file, kFrameBudget), LevelRun::kExitWon)
+        << "(1: lost, 2: the replay ended first, 3: it did not start)";
+    EXPECT_EQ(MenuOpens(h.BridgeLogPath()), sweep.moments.size()) << "the menu did not open at every moment";
+}
+
+// Let It Roll: from the flick (0.4 s) the board tips, the boulder rolls down it and off its end
+// (3.4 s), lands on the road (4.2 s), knocks the dog out (4.5 s), drops into its slot (5.5 s) and
+// lies still there (6.3 s); the cat sets off at 6 s and walks over it to the exit.
+const PauseSweep kPauseSweeps[] = {
+    {"057", {0.45}},     {"057", {0.8}},      {"057", {1.6}},      {"057", {2.4}}, {"057", {3.4}},
+    {"057", {4.2}},      {"057", {4.5}},      {"057", {5.2}},      {"057", {6.1}}, {"057", {7.2}},
+    {"057", {1.0, 4.4}}, {"057", {3.6, 5.8}}, {"057", {2.0, 6.6}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, PauseSweepTest, ::testing::ValuesIn(kPauseSweeps), [](const auto& info) {
+    std::ostringstream name;
+    name << "brain_" << info.param.resName << "_at";
+    for (double m : info.param.moments) name << "_" << std::lround(m * 100);
+    return name.str();
+});
 
 TEST(LevelReplayFilesTest, EveryReplayBelongsToAShippedLevel) {
     const auto levels = ShippedLevels();

@@ -1,8 +1,10 @@
 """Let It Roll: a guard dog patrols the low passage that leads to the exit, too low to jump it.
 Above the passage's mouth a boulder rests on a flat ledge; a flick downward on the ledge tips it,
-the boulder rolls off, drops to the road and rolls into the passage, and the dog does not get up
-again (level script BrainLv57)."""
-from levellib import EXIT_X, GROUND_TOP, LEFT_BANK_TOP, OBS, RIGHT_BANK_FACE, RIGHT_BANK_TOP, cat, deco, frame, instance
+the boulder rolls off, drops to the road and rolls into the passage, knocks the dog out and drops
+into the slot in the road just past the dog's beat, which it fills to the brim: the cat walks over
+it to the exit (level script BrainLv57). However fast the dog leaves the boulder rolling, it lies
+still in its slot long before the cat can reach it."""
+from levellib import GROUND_TOP, LEFT_BANK_TOP, OBS, RIGHT_BANK_TOP, cat, deco, frame, instance
 from levellib import level_root, ref
 
 RES = "057"
@@ -44,19 +46,35 @@ HINT = {
     "zh-Hant": "狗守著通道。把放著大石頭的石台往下一甩：石台傾斜，石頭就會滾向那隻狗。",
 }
 
-ROOF_TOP = -0.7                    # the passage's roof, from its mouth to the right bank
+ROOF_TOP = -0.7                    # the passage's roof, from its mouth to past the bank's face
 ROOF_FROM = 0.6
 PIVOT_X, PIVOT_Y = -6.6, 1.3       # the ledge turns about its left end
 LEDGE_W = 4
 STONE_R = 0.53
-DOG_X = 1.4
-EXIT_BOX = ((2.3 + RIGHT_BANK_FACE) / 2, RIGHT_BANK_FACE - 2.3)  # its centre and width, from x 2.3 to the bank
+# Twenty times the dog's and the cat's weight: the boulder bowls the dog over and rolls on, and a
+# cat walking over it in its slot does not stir it.
+STONE_MASS = 20000
+DOG_X = 1.4                        # its beat: 0.9 to 1.9, its body reaching 0.5 further
+# The slot the boulder ends in: just past the dog's beat, a little wider than the boulder and as
+# deep, so the boulder in it is flush with the road.
+SLOT_LEFT, SLOT_W = 2.6, 1.2
+SLOT_RIGHT = SLOT_LEFT + SLOT_W
+SLOT_FLOOR = GROUND_TOP - 2 * STONE_R
+BANK_FACE = 5.0                    # the right bank stands back to leave room for the slot
+EXIT_X = (SLOT_RIGHT + BANK_FACE) / 2  # the exit's box runs from the slot to the bank
 
 
 def build():
     roof_order = {"Art:SpriteRenderer": {"sortingOrder": 6}}  # drawn over the exit's top
+    behind = {"Art:SpriteRenderer": {"sortingOrder": -1}}
     return level_root(RES, [{"type": "BrainLv57", "_wayParentTf": ref("Way"), "_warnArea": ref("Way/Area", "WarnArea"),
-                             "_stoneCell": ref("Boulder/Stone", "StoneCell")}], frame() + [
+                             "_stoneCell": ref("Boulder/Stone", "StoneCell")}], frame(ground=None, right_bank=False) + [
+        # The slot's floor, and the road laid over it on either side, reaching past every window's
+        # edges and bottom.
+        instance(OBS + "GroundFrame.prefab", "SlotFloor", SLOT_LEFT + SLOT_W / 2, SLOT_FLOOR),
+        instance(OBS + "GroundFrame.prefab", "Road", SLOT_LEFT - 15, GROUND_TOP),
+        instance(OBS + "GroundFrame.prefab", "RoadFar", SLOT_RIGHT + 15, GROUND_TOP),
+        instance(OBS + "GroundBank11.prefab", "RightBank", BANK_FACE + 5.5, RIGHT_BANK_TOP, behind),
         deco("Flower", -5.4, GROUND_TOP, scale=0.9),
         deco("Warning", -0.6, GROUND_TOP, scale=0.8),
         # The ledge: a board on its pivot, and the area a finger flicks, over the board and the boulder.
@@ -66,16 +84,16 @@ def build():
         ]},
         # A loose boulder, left to physics: it holds still on the flat board.
         instance(OBS + "RoundStone.prefab", "Boulder", PIVOT_X + 0.8, PIVOT_Y + STONE_R,
-                 {"RoundStone": {"_rigidType": 1}}),
-        instance(OBS + "Platform4.prefab", "Roof", ROOF_FROM + 2, ROOF_TOP, roof_order),
+                 {"RoundStone": {"_rigidType": 1, "_mass": STONE_MASS}}),
+        instance(OBS + "Platform6.prefab", "Roof", ROOF_FROM + 3, ROOF_TOP, roof_order),
         instance(OBS + "GuardDog.prefab", "Dog", DOG_X, GROUND_TOP, {"GuardControl": {
             "startPos": [-0.5, 0], "endPos": [0.5, 0], "minSpeed": 1.2, "maxSpeed": 3.0, "delayTime": 0.8,
             "rbOffSet": [-0.8, 0.7], "rbSize": [4, 1.4]}}),
-        # The exit's box starts where the dog's patrol ends: no cat reaches it past the dog, and
-        # the boulder at rest against the bank leaves it free.
+        # The exit's box starts past the slot, beyond the dog's beat: no cat reaches it past the
+        # dog, and the boulder in its slot leaves the way free.
         instance(OBS + "PassDoor.prefab", "Exit", EXIT_X, GROUND_TOP, {"PassDoor": {
-            "players": [ref("Red")], "rbOffSet": [EXIT_BOX[0] - EXIT_X, 1], "rbSize": [EXIT_BOX[1], 2]}}),
-        deco("Rock", 6.6, RIGHT_BANK_TOP),
-        deco("Bush", 8.4, RIGHT_BANK_TOP, scale=0.8),
+            "players": [ref("Red")], "rbOffSet": [0, 1], "rbSize": [BANK_FACE - SLOT_RIGHT, 2]}}),
+        deco("Rock", 7.0, RIGHT_BANK_TOP),
+        deco("Bush", 8.6, RIGHT_BANK_TOP, scale=0.8),
         cat("Red", "red", -8.4, LEFT_BANK_TOP),
     ])
