@@ -57,19 +57,22 @@ bool EventSystem::IsPointerOverUi(int id) const {
     return p && p->overUi;
 }
 
+Node* EventSystem::PickWorld(Vec2 screen) const {
+    Node* n = nullptr;
+    if (picker_) Guard::Run("world picker", [&] { n = picker_(screen); });
+    return n;
+}
+
 Node* EventSystem::Hit(Vec2 screen, bool* overUi) const {
     if (overUi) *overUi = false;
     if (UiService* ui = UiService::Current())
         if (Graphic* g = ui->Raycast(screen)) {
+            if (g->yieldsToWorld)
+                if (Node* world = PickWorld(screen); world && HasPointerHandler(world)) return world;
             if (overUi) *overUi = true;
             return g->GetNode();
         }
-    if (picker_) {
-        Node* n = nullptr;
-        Guard::Run("world picker", [&] { n = picker_(screen); });
-        return n;
-    }
-    return nullptr;
+    return PickWorld(screen);
 }
 
 void EventSystem::Process() {

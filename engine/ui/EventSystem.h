@@ -4,7 +4,8 @@
 // each with its pointer's id and positions. The UI is asked first (the topmost pointer target,
 // honouring opacity groups and masks); when no UI element is under the pointer, the world picker
 // names the world object under it (the collider found by the camera and physics), which then
-// receives the same events through the same handler interfaces.
+// receives the same events through the same handler interfaces. A UI element that yields to the
+// world (Graphic::yieldsToWorld) lets a world object with a handler under it take the pointer.
 //
 // The event flow per pointer: the press goes to the first node from the hit upwards with a down
 // handler (or, lacking one, a click handler); the release sends up to that node and a click when
@@ -54,7 +55,8 @@ public:
     // The state of a pointer that is down, or null.
     const PointerEventData* Pointer(int pointerId) const;
     bool IsPointerOverUi(int pointerId) const;
-    // What the pointer would hit at a screen point: a UI element's node, else a world object.
+    // What the pointer would hit at a screen point: a UI element's node, else a world object
+    // (also under a yielding element, when the object takes pointer events).
     Node* Hit(Vec2 screen, bool* overUi = nullptr) const;
     // Lets go of every pointer without clicks (a scene change, a hidden panel).
     void CancelAll();
@@ -97,6 +99,7 @@ private:
         std::vector<Ref<Node>> hovered;
         bool pressed = false;
     };
+    Node* PickWorld(Vec2 screen) const;
     void Press(PointerState& p, Node* hit);
     void Release(PointerState& p, Node* hit);
     void Drag(PointerState& p);

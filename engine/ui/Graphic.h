@@ -1,7 +1,10 @@
 #pragma once
 // Base of everything a canvas draws (images, labels). A graphic fills its node's rectangle, is
 // tinted by `color` and faded by the opacity groups above it, and, as a raycast target, is what
-// the pointer hits (the event system then looks for handlers from its node upwards).
+// the pointer hits (the event system then looks for handlers from its node upwards). One that
+// `yieldsToWorld` stands back where a world object that takes pointer events lies under the
+// point: a steering zone laid over the play field keeps the fingers that land on nothing else,
+// and a finger on a touchable object is the object's.
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiDrawContext.h"
@@ -15,10 +18,12 @@ class Graphic : public Component {
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
+    bool yieldsToWorld = false;
 
     static void Reflect(Reflector<Graphic>& r) {
         r.Field("color", &Graphic::color);
         r.Field("raycastTarget", &Graphic::raycastTarget);
+        r.Field("yieldsToWorld", &Graphic::yieldsToWorld);
     }
 
     RectTransform* Rect() const;

@@ -322,10 +322,13 @@ void VirtualJoystick::UpdateDynamic() {
         Engine::Graphic* hit = ui ? ui->Raycast(t.position) : nullptr;
         Engine::Node* hitNode = hit ? hit->GetNode() : nullptr;
         if (hitNode && !(area && (hitNode == area || hitNode->IsChildOf(area)))) continue;
-        // A finger that lands on a level object taking touches is that object's, not the stick's.
-        if (!hitNode && events)
-            if (Engine::Node* world = events->Hit(t.position); world && Engine::EventSystem::HasPointerHandler(world))
-                continue;
+        // A finger that lands on a level object taking touches is that object's, not the stick's,
+        // also inside a zone drawn over the play field that yields to such objects.
+        if ((!hit || hit->yieldsToWorld) && events) {
+            bool overUi = false;
+            Engine::Node* world = events->Hit(t.position, &overUi);
+            if (!overUi && world && Engine::EventSystem::HasPointerHandler(world)) continue;
+        }
         ShowDynamicAt(t.position);
         TouchDown(t.fingerId, t.position);
         break;

@@ -242,7 +242,9 @@ def build():
         touch_button("Right", (395, 215), 190, "ArrowRight", BL),
     ], active=False)
     move = node("Move", [rt((30, 20), (620, 460), BL, (0, 0))], [
-        node("Area", [rt(stretch=True), {"type": "Image", "color": "#FFFFFF00"}]),
+        # The steering zone lies over the play field's bottom-left corner: it keeps the fingers
+        # that land on scenery, and yields those that land on a level object taking touches.
+        node("Area", [rt(stretch=True), {"type": "Image", "color": "#FFFFFF00", "yieldsToWorld": True}]),
         fake, arrows, joystick,
         marker("GuideLeft", (105, 215), 190, BL),
         marker("GuideRight", (395, 215), 190, BL),

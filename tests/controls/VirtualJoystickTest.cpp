@@ -3,6 +3,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/TouchButton.h"
+#include "engine/ui/UiImage.h"
 #include "game/player/VirtualJoystick.h"
 #include "tests/controls/ControlsFixture.h"
 
@@ -187,6 +188,35 @@ TEST_F(VirtualJoystickTest, AFingerOnATouchableLevelObjectIsTheObjects) {
 
     Down(1, {400, 200});
     EXPECT_TRUE(stick->IsShown()) << "scenery does not keep the finger";
+    Up(1, {400, 200});
+}
+
+// The shipped panel steers from a zone of its own laid over the play field's corner: the zone
+// yields, so a touchable level object under it keeps its finger there too.
+TEST_F(VirtualJoystickTest, AZoneThatYieldsLeavesTouchableLevelObjectsTheirFingers) {
+    struct Touchable : Engine::Component, Engine::IPointerDownHandler {
+        int presses = 0;
+        void OnPointerDown(Engine::PointerEventData&) override { ++presses; }
+    };
+    Engine::Node* door = engine.GetScene().CreateNode("Door");
+    auto* touchable = door->AddComponent<Touchable>();
+    Engine::Node* rock = engine.GetScene().CreateNode("Rock");
+    Engine::EventSystem::Current()->SetWorldPicker([&](Vec2 screen) { return screen.x < 300 ? door : rock; });
+    // Pixels 0..600 x 0..400: the screen's bottom-left corner.
+    Engine::RectTransform* zone = Element(canvas, "Zone", {-660, -340}, {600, 400});
+    zone->GetNode()->GetComponent<Engine::UiImage>()->yieldsToWorld = true;
+    MakeStick(VirtualJoystick::JoystickType::Dynamic);
+    stick->joystickArea = VirtualJoystick::JoystickArea::UserDefined;
+    stick->userArea.Reset(zone->GetNode());
+
+    Down(0, {200, 200});
+    EXPECT_EQ(touchable->presses, 1);
+    EXPECT_FALSE(stick->IsShown());
+    Up(0, {200, 200});
+
+    Down(1, {400, 200});
+    EXPECT_TRUE(stick->IsShown()) << "a finger on scenery in the zone steers";
+    EXPECT_EQ(touchable->presses, 1);
     Up(1, {400, 200});
 }
 

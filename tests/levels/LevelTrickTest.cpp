@@ -170,6 +170,22 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
              {"t": 7.4, "key": "Space", "action": "press", "duration": 0.3},
              {"t": 8.2, "key": "RightArrow", "action": "down"}])",
          LevelRun::kExitUnfinished},
+        // The torch holds the bridge only while it stands on the button: lifted off it while the
+        // cat crosses, the bridge fades and the cat drops into the pool.
+        {"the torch lifted off the button mid-crossing drops the cat", "053",
+         R"([{"t": 0.5, "action": "drag", "from": [-1.2, 1.4], "to": [-4.3, -2.4], "duration": 0.8},
+             {"t": 2.0, "key": "RightArrow", "action": "down"},
+             {"t": 3.4, "key": "Space", "action": "press", "duration": 0.2},
+             {"t": 4.0, "action": "drag", "from": [-4.3, -2.2], "to": [-4.3, 0.5], "duration": 0.2}])",
+         LevelRun::kExitLost},
+        // Let go just above the button, down in the steering corner, the torch is still the
+        // finger's: picked up again and set down on the button, it holds the bridge.
+        {"the torch let go above the button is set down on it after all", "053",
+         R"([{"t": 0.5, "action": "drag", "from": [-1.2, 1.4], "to": [-4.3, -1.75], "duration": 0.8},
+             {"t": 1.6, "action": "drag", "from": [-4.3, -1.6], "to": [-4.3, -2.25], "duration": 0.3},
+             {"t": 2.3, "key": "RightArrow", "action": "down"},
+             {"t": 3.7, "key": "Space", "action": "press", "duration": 0.2}])",
+         LevelRun::kExitWon},
     };
     int i = 0;
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiImage.h"
 #include "tests/ui/UiFixture.h"
 
 namespace Torvane::Engine::Testing {
@@ -156,6 +158,38 @@ TEST_F(PointerEventsTest, UiComesFirstThenWorldObjectsUnderThePointer) {
     EXPECT_EQ(rec->log,
               (Log{"enter1", "down1", "begin1", "drag1", "drag1", "drag1", "drag1", "up1", "click1", "end1", "exit1"}));
     EXPECT_EQ(rec->lastPosition, Vec2(340, 300));
+}
+
+// A steering zone laid over the play field: an element that yields to the world hands a finger
+// that lands on a touchable world object to the object and keeps the one that lands on scenery;
+// an ordinary element in its place keeps both.
+TEST_F(PointerEventsTest, AYieldingElementLetsATouchableWorldObjectTakeThePointer) {
+    // Pixels 0..600 x 0..400, the screen's bottom-left corner.
+    RectTransform* zoneRect = Element(canvas, "Zone", {-660, -340}, {600, 400});
+    auto* zone = zoneRect->GetNode()->AddComponent<Recorder>();
+    Node* door = engine.GetScene().CreateNode("Door");
+    auto* doorLog = door->AddComponent<Recorder>();
+    Node* rock = engine.GetScene().CreateNode("Rock");
+    events->SetWorldPicker([&](Vec2 screen) { return screen.x < 300 ? door : rock; });
+    auto has = [](const Recorder* r, const char* what) {
+        return std::find(r->log.begin(), r->log.end(), what) != r->log.end();
+    };
+    for (bool yields : {false, true}) {
+        SCOPED_TRACE(yields ? "yielding" : "ordinary");
+        zoneRect->GetNode()->GetComponent<UiImage>()->yieldsToWorld = yields;
+        zone->log.clear();
+        doorLog->log.clear();
+        Down(0, {200, 200});  // over the door
+        EXPECT_EQ(events->IsPointerOverUi(0), !yields);
+        Up(0, {200, 200});
+        Down(1, {500, 200});  // over the rock, which takes no touches
+        EXPECT_TRUE(events->IsPointerOverUi(1));
+        Up(1, {500, 200});
+        EXPECT_EQ(has(doorLog, "click0"), yields);
+        EXPECT_EQ(has(zone, "down0"), !yields);
+        EXPECT_TRUE(has(zone, "click1"));
+        EXPECT_FALSE(has(doorLog, "down1"));
+    }
 }
 
 TEST_F(PointerEventsTest, DragBeginsOnlyPastTheThreshold) {
