@@ -25,7 +25,7 @@ TITLE = {
     "zh-Hant": "快快長大",
 }
 HINT = {
-    "en": "The key is stuck up in the cloud. Swipe right across the little plant: it shoots up and knocks the key loose.",
+    "en": "The key is stuck up in the cloud. Swipe all the way across the little plant: it shoots up and knocks the key loose.",
     "ar": "المفتاح عالق في السحابة. اسحب إصبعك على طول النبتة الصغيرة: ستنمو فجأة وتُسقط المفتاح.",
     "de": "Der Schlüssel steckt oben in der Wolke fest. Wisch einmal quer über das Pflänzchen: Es schießt in die Höhe und stößt den Schlüssel los.",
     "es": "La llave se ha quedado atascada en la nube. Desliza el dedo de lado a lado sobre la plantita: crecerá de golpe y soltará la llave.",
