@@ -186,6 +186,15 @@ TEST(LevelTrickTest, EdgesOfTheTricks) {
              {"t": 2.3, "key": "RightArrow", "action": "down"},
              {"t": 3.7, "key": "Space", "action": "press", "duration": 0.2}])",
          LevelRun::kExitWon},
+        // A cat already standing where the berries grow turns blue as they appear, without
+        // stepping off and back.
+        {"a cat waiting under the branch turns blue as the berries appear", "029",
+         R"([{"t": 0.3, "key": "RightArrow", "action": "down"},
+             {"t": 0.6, "key": "Space", "action": "press", "duration": 0.25},
+             {"t": 1.75, "key": "RightArrow", "action": "up"},
+             {"t": 2.5, "action": "longpress", "at": [-3.4, 2.6], "duration": 1.0},
+             {"t": 7.5, "key": "RightArrow", "action": "down"}])",
+         LevelRun::kExitWon},
     };
     int i = 0;
     for (const auto& c : cases) {
