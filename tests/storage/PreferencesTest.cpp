@@ -233,7 +233,9 @@ TEST_F(PreferencesTest, KillsDuringSavesLeaveAWholeFileWithEveryCommittedValue) 
     std::vector<std::string> keys;
     for (int k = 0; k < kKeys; ++k) keys.push_back("bk_tq_ui_key_" + std::to_string(k));
     std::mt19937 rng(16);
-    std::uniform_int_distribution<int> delayUs(0, 3000);
+    // Kills fall anywhere in a round of setting and saving, measured on the child's first round,
+    // so a slower build (sanitizers, a loaded machine) still lands them inside writes.
+    std::uniform_real_distribution<double> roundShare(0, 1);
     int tornTemp = 0, wholeTemp = 0;  // kills during the write, and between it and the rename
     for (int kill = 0; kill < kKills; ++kill) {
         int pipeFds[2];
@@ -255,12 +257,15 @@ TEST_F(PreferencesTest, KillsDuringSavesLeaveAWholeFileWithEveryCommittedValue) 
             }
         }
         ::close(pipeFds[1]);
-        int32_t ready = -1;
+        int32_t ready = -1, first = 0;
         ASSERT_EQ(::read(pipeFds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_EQ(::read(pipeFds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+        const auto roundTime = std::chrono::steady_clock::now() - started;
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(roundTime * roundShare(rng)));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
-        int32_t committed = 0, round = 0;
+        int32_t committed = first, round = 0;
         while (::read(pipeFds[0], &round, sizeof round) == sizeof round) committed = round;
         ::close(pipeFds[0]);
 
