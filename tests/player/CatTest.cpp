@@ -6,13 +6,13 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "game/obstacles/SkeletonUtil.h"
-#include "game/obstacles/IShine.h"
 #include "game/obstacles/catalogue/danger/DieArea.h"
 #include "game/obstacles/catalogue/danger/Spikes.h"
 #include "game/obstacles/catalogue/danger/SpikesGroup.h"
 #include "game/obstacles/catalogue/doors/KeyDoor.h"
 #include "game/obstacles/catalogue/doors/KeyObs.h"
 #include "game/play/BaseRescue.h"
+#include "tests/obstacles/FakeShine.h"
 #include "tests/player/CatFixture.h"
 
 using namespace Torvane;
@@ -47,21 +47,6 @@ public:
     float surface = 0;
     std::string GetObsTag() const override { return Game::ObsConstant::WaterPoor; }
     float GetPoorMaxY() const override { return surface; }
-};
-
-// A light beam of a given kind.
-class FakeShine : public Game::IShine {
-public:
-    Game::ShineType type = Game::ShineType::Kill;
-    Engine::Node* node = nullptr;
-    Game::ShineType GetShineType() const override { return type; }
-    void SetShineType(Game::ShineType t) override { type = t; }
-    float GetLightSize() const override { return 1; }
-    void SetLightSize(float) override {}
-    void SetConductivity(bool) override {}
-    bool HasConductivity() const override { return true; }
-    void SetLightState(bool) override {}
-    Engine::Node* GetShineNode() const override { return node; }
 };
 
 class CatTest : public CatFixture {
@@ -225,7 +210,7 @@ TEST_F(CatTest, DeathsReportTheirCause) {
          }},
         {"Shine",
          [this] {
-             FakeShine shine;
+             FakeShine shine(Game::ShineType::Kill);
              cat->OnShineChange(&shine, nullptr, true);
          }},
         {"wooden_box",
@@ -288,8 +273,7 @@ TEST_F(CatTest, HarmlessWaterAndLight) {
     auto* water = n->AddComponent<FakeWater>();
     water->surface = cat->GetNode()->Position().y + 1.0f;  // below the top of the cat's 1.1 collider
     n->SetActive(true);
-    FakeShine light;
-    light.type = Game::ShineType::Default;
+    FakeShine light(Game::ShineType::Default);
     cat->OnShineChange(&light, nullptr, true);
     light.type = Game::ShineType::Kill;
     cat->OnShineChange(&light, nullptr, false);
