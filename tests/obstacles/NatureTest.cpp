@@ -16,8 +16,10 @@
 #include "game/obstacles/catalogue/nature/FanObs.h"
 #include "game/obstacles/catalogue/nature/Flowerpot.h"
 #include "game/obstacles/catalogue/nature/PottedObs.h"
+#include "game/obstacles/catalogue/nature/Torch.h"
 #include "game/obstacles/catalogue/nature/WaterPipe.h"
 #include "game/obstacles/catalogue/nature/WaterPoor.h"
+#include "game/obstacles/catalogue/switches/ButtonSwitch.h"
 #include "game/play/BaseRescue.h"
 #include "tests/gestures/GestureFixture.h"
 #include "tests/player/CatFixture.h"
@@ -236,6 +238,27 @@ TEST_F(NatureTest, ARestingBrazierStillFeelsADraggedThingComeIntoItsFire) {
     thing->SetPosition(Vec2{-5, -1.6f});
     FixedSteps(2);
     EXPECT_EQ(exits, 1);
+}
+
+// A torch a finger carries onto a pressure button that counts it holds the button down, after
+// standing long enough for a resting body to sleep, and lets it up when carried off; it stays
+// where it is let go, floating or not.
+TEST_F(NatureTest, ATorchCarriedOntoAButtonHoldsItDown) {
+    Node* torch = PlaceTemplate("Torch", {-5, -1}, [](Node* n) { n->GetComponent<Game::Torch>()->_isDrag = true; });
+    auto* button = PlaceTemplate("ButtonSwitch", {0, -3}, [&](Node* n) {
+                       n->GetComponent<Game::ButtonSwitch>()->targets.emplace_back(torch->GetComponent<Game::Torch>());
+                   })->GetComponent<Game::ButtonSwitch>();
+    StepSeconds(2);
+    ASSERT_FALSE(button->IsOpen);
+    torch->SetPosition(Vec2{0, -2.95f});
+    FixedSteps(2);
+    EXPECT_TRUE(button->IsOpen);
+    StepSeconds(1);
+    EXPECT_TRUE(button->IsOpen) << "held while it stands there";
+    EXPECT_NEAR(torch->Position().y, -2.95f, 1e-4f) << "it neither falls nor drifts";
+    torch->SetPosition(Vec2{0, 1});
+    FixedSteps(2);
+    EXPECT_FALSE(button->IsOpen);
 }
 
 class RainTest : public NatureTest {
