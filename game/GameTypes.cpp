@@ -44,6 +44,7 @@
 #include "game/obstacles/ObsBindBase.h"
 #include "game/obstacles/ObsRigidbodyBase.h"
 #include "game/obstacles/PinchScale.h"
+#include "game/obstacles/TwistRotate.h"
 #include "game/obstacles/ObsPart.h"
 #include "game/obstacles/catalogue/guards/Guard.h"
 #include "game/obstacles/catalogue/guards/GuardControl.h"
@@ -206,6 +207,7 @@ void RegisterGameTypes(Torvane::Engine::TypeRegistry& registry) {
     registry.Register<ObsBindBase>("ObsBindBase");
     registry.Register<ObsRigidbodyBase>("ObsRigidbodyBase");
     registry.Register<PinchScale>("PinchScale");
+    registry.Register<TwistRotate>("TwistRotate");
     registry.Register<ButtonSwitch>("ButtonSwitch");
     registry.Register<HandleSwitch>("HandleSwitch");
     registry.Register<GameConsole>("GameConsole");

@@ -217,6 +217,55 @@ def make_adjust_mirror():
         put_prefab(name, node(name, comps=comps, children=children))
 
 
+def turn_hub():
+    """The hub a turnable mirror pivots on: a brass disc ringed by two curved arrows, one each
+    way round, that say the mirror can be turned. Centred on the origin."""
+    s = [ellipse(0, 0, 1.5, 1.5, "#FFFFFF30")]
+    for a0, a1 in ((30, 150), (210, 330)):
+        arc = arc_points(0, 0, 0.62, 0.62, a0, a1, 12)
+        s.append(path(arc, "#FFF6CF", 0.09, ol=0.03))
+        # An arrowhead at each end of each arc, pointing along it.
+        for end, towards in ((arc[-1], a1 + 90), (arc[0], a0 - 90)):
+            t = math.radians(towards)
+            n = math.radians(towards - 90)
+            tip = (end[0] + 0.14 * math.cos(t), end[1] + 0.14 * math.sin(t))
+            b1 = (end[0] + 0.1 * math.cos(n), end[1] + 0.1 * math.sin(n))
+            b2 = (end[0] - 0.1 * math.cos(n), end[1] - 0.1 * math.sin(n))
+            s.append(poly([tip, b1, b2], "#FFF6CF", ol=0.03))
+    s += [ellipse(0, 0, 0.42, 0.42, STEEL_DARK, ol=LINE), ellipse(0, 0, 0.26, 0.26, "#F4C542", ol=LINE),
+          ellipse(-0.04, 0.04, 0.08, 0.08, "#FFF0B8")]
+    return shape_set(s, (1.5, 1.5))
+
+
+def make_twist_mirror():
+    """A mirror on a post that the player turns with two fingers. The post stays; the hub turns
+    the face and its outgoing beam together (TwistRotate on "Turn"), so the beam leaves at
+    `lightAngel` to the hub whichever way the mirror faces. A level sets the post's length (its
+    sprite's size), where the mirror starts and how far it turns."""
+    put_art(key("MirrorHub.shape"), turn_hub())
+    keys = [key("Mirror%s.shape" % name) for name, _, _ in MIRROR_COLOURS]
+    settings = {"type": "AdjustMirror", "_shine": ref("Turn/Head/Beam", "Shine"), "mirrorTf": ref("Turn/Head"),
+                "handleTf": ref("Post"), "_handleSprite": ref("Post", "SpriteRenderer"),
+                "_renderer": ref("Turn/Head/Face", "SpriteRenderer"), "_sprites": keys, "lightAngel": 90,
+                "_Color": 1}
+    turn = node("Turn", comps=[
+        {"type": "TwistRotate", "_minAngle": -45, "_maxAngle": 45, "_snapAngle": 15},
+        # The fingers' hold, wider than the thin face; on the layer beams ignore, so light meets
+        # only the face.
+        box((2.2, 2.2), trigger=True),
+        sprite(key("MirrorHub.shape"), ORDER_OBJECT),
+    ], children=[node("Head", children=[
+        node("Face", rot=45, comps=[sprite(keys[1], ORDER_OBJECT + 1), box((FACE_W, FACE_H)),
+                                     {"type": "AdjustMirrorCell", "_shine": ref("Turn/Head/Beam", "Shine")}]),
+        shine_node("Beam", "Turn/Head/Beam", active=False, ignore=[("Turn/Head/Face", "AdjustMirrorCell")]),
+    ])])
+    turn["layer"] = 2
+    # The post hangs from the hub down to the ground: its sprite is drawn upwards from its foot,
+    # so it is turned over.
+    post = node("Post", rot=180, comps=[sprite(key("MirrorPole.shape"), ORDER_OBJECT - 1, size=[0.16, 3])])
+    put_prefab("AdjustMirrorTwist", node("AdjustMirrorTwist", comps=[settings], children=[post, turn]))
+
+
 WOOD, WOOD_DARK, WOOD_LIGHT = "#D39A5C", "#A86F3B", "#EDBE86"
 BLOCK = 0.9
 
@@ -406,6 +455,7 @@ def main():
     make_shine()
     make_headlight()
     make_adjust_mirror()
+    make_twist_mirror()
     make_wooden_mirror()
     make_lens()
     make_light_switch()
