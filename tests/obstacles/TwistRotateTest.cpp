@@ -23,9 +23,8 @@ protected:
         ShowCatLevel({-6, 0});
     }
     Game::TwistRotate* Place(float angle) {
-        Node* n = PlaceTemplate("AdjustMirrorTwist", {0, 2}, [&](Node* m) {
-            m->Find("Turn")->GetComponent<Game::TwistRotate>()->_angle = angle;
-        });
+        Node* n = PlaceTemplate("AdjustMirrorTwist", {0, 2},
+                                [&](Node* m) { m->Find("Turn")->GetComponent<Game::TwistRotate>()->_angle = angle; });
         return n->Find("Turn")->GetComponent<Game::TwistRotate>();
     }
     static void Twist(Game::TwistRotate* t, float degrees) {
@@ -41,12 +40,10 @@ TEST_F(TwistRotateTest, TwistTurnsWithinTheLimitsAndSettlesOnTheNearestNotch) {
     struct Case {
         float start, twist, turned, settled;
     } cases[] = {
-        {-30, 24, -6, 0},    // short of upright: settles upright
-        {-30, 37, 7, 0},     // just past it: back to upright
-        {-30, 8, -22, -15},  // half-way between notches rounds to the nearer
-        {-30, -40, -45, -45},
-        {30, 100, 45, 45},
-        {-30, 0, -30, -30},  // a tap turns nothing
+        {-30, 24, -6, 0},                                             // short of upright: settles upright
+        {-30, 37, 7, 0},                                              // just past it: back to upright
+        {-30, 8, -22, -15},                                           // half-way between notches rounds to the nearer
+        {-30, -40, -45, -45}, {30, 100, 45, 45}, {-30, 0, -30, -30},  // a tap turns nothing
     };
     for (const Case& c : cases) {
         Game::TwistRotate* t = Place(c.start);
