@@ -165,13 +165,15 @@ TEST_F(VirtualJoystickTest, DynamicStickAppearsUnderTheFingerInItsArea) {
     EXPECT_EQ(touchUps, 1);
 }
 
+// A level object that answers a finger pressing on it.
+struct Touchable : Engine::Component, Engine::IPointerDownHandler {
+    int presses = 0;
+    void OnPointerDown(Engine::PointerEventData&) override { ++presses; }
+};
+
 // A level object that takes touches (a draggable door, say) in the stick's area keeps the finger
 // that lands on it; scenery without a handler does not.
 TEST_F(VirtualJoystickTest, AFingerOnATouchableLevelObjectIsTheObjects) {
-    struct Touchable : Engine::Component, Engine::IPointerDownHandler {
-        int presses = 0;
-        void OnPointerDown(Engine::PointerEventData&) override { ++presses; }
-    };
     Engine::Node* door = engine.GetScene().CreateNode("Door");
     auto* touchable = door->AddComponent<Touchable>();
     Engine::Node* rock = engine.GetScene().CreateNode("Rock");
@@ -194,10 +196,6 @@ TEST_F(VirtualJoystickTest, AFingerOnATouchableLevelObjectIsTheObjects) {
 // The shipped panel steers from a zone of its own laid over the play field's corner: the zone
 // yields, so a touchable level object under it keeps its finger there too.
 TEST_F(VirtualJoystickTest, AZoneThatYieldsLeavesTouchableLevelObjectsTheirFingers) {
-    struct Touchable : Engine::Component, Engine::IPointerDownHandler {
-        int presses = 0;
-        void OnPointerDown(Engine::PointerEventData&) override { ++presses; }
-    };
     Engine::Node* door = engine.GetScene().CreateNode("Door");
     auto* touchable = door->AddComponent<Touchable>();
     Engine::Node* rock = engine.GetScene().CreateNode("Rock");
